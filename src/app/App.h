@@ -1,0 +1,38 @@
+// The application object: shows the main window when the application opens, handles the
+// main menu bar's commands, and prints bingo sheets.
+#pragma once
+#include "framework/Application.h"
+
+class App : public fw::Application {
+ public:
+  // The registered application object; a NilObjectException before start-up has made it.
+  static App& Instance();
+
+  // Menu commands, bound by item name at start-up; each returns whether it handled the command.
+  bool SoundOn_Action();
+  bool SoundOff_Action();
+  bool Helpshow_Action();
+  bool FilePrint_Action();
+  bool ReferenceShow_Action();
+  bool PrintBatchSizeBingoSheets1_Action();
+  bool PrintBatchSizeBingoSheets2_Action();
+  bool PrintBatchSizeBingoSheets3_Action();
+  bool PrintBatchSizeBingoSheets_Action();
+  bool PrintBatchSizeBingoSheets4_Action();
+  bool PrintBatchSizeBingoSheets5_Action();
+  bool VelloranHelpAbout_Action();
+  bool FontColorBlue_Action();
+  bool FontColorGreen_Action();
+  bool FontColorRed_Action();
+  bool FontColorOrange_Action();
+  bool FontColorPurple_Action();
+  bool FilePrintHelp_Action();
+  bool CheckforUpdateCheckNow_Action();
+  bool FontColorBlack_Action();
+
+  // Prints one batch of bingo sheets.
+  void BingoPrint();
+
+ protected:
+  void Event_Open() override;
+};

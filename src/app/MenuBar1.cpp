@@ -1,0 +1,90 @@
+#include "app/MenuBar1.h"
+
+#include "app/MenuBuilder.h"
+
+using menus::BuildMenu;
+using menus::EntryKind;
+
+namespace {
+std::unique_ptr<MenuBar1>& Implicit() {
+  static std::unique_ptr<MenuBar1> instance;
+  return instance;
+}
+constexpr EntryKind Plain = EntryKind::Item;  // a plain menu item
+}  // namespace
+
+MenuBar1& MenuBar1::Instance() {
+  // Stored only once fully built: a bar whose building failed is built anew next time.
+  if (!Implicit()) Implicit() = std::make_unique<MenuBar1>();
+  return *Implicit();
+}
+
+void MenuBar1::Release() { Implicit().reset(); }
+
+MenuBar1::MenuBar1() {
+  Untitled0();
+  Untitled1();
+  Untitled2();
+  Untitled3();
+  Untitled4();
+  Untitled5();
+  Untitled6();
+  Untitled7();
+}
+
+void MenuBar1::Untitled0() {
+  BuildMenu(*this, {Plain, "FileMenu", "&File", ""},
+            {{Plain, "FilePrintHelp", "Print Help", "Cmd+P"},
+             {Plain, "FilePrint", "Print Bingo Card Batch", "Cmd+Shift+P"},
+             {EntryKind::Quit, "FileQuit", "Quit", "Cmd+Q"}});
+}
+
+void MenuBar1::Untitled1() {
+  BuildMenu(*this, {Plain, "EditMenu", "&Edit", ""},
+            {{Plain, "EditUndo", "&Undo", "Cmd+Z"},
+             {EntryKind::Separator, "UntitledMenu1", "-", ""},
+             {Plain, "EditCut", "Cu&t", "Cmd+X"},
+             {Plain, "EditCopy", "&Copy", "Cmd+C"},
+             {Plain, "EditPaste", "&Paste", "Cmd+V"},
+             {Plain, "EditClear", "Clear", ""},
+             {EntryKind::Separator, "UntitledMenu0", "-", ""},
+             {Plain, "EditSelectAll", "Select &All", "Cmd+A"}});
+}
+
+void MenuBar1::Untitled2() {
+  BuildMenu(*this, {Plain, "PrintBatchSizeMenu", "Print Batch Size", ""},
+            {{Plain, "PrintBatchSizeBingoSheets", "1 Bingo Sheet", ""},
+             {Plain, "PrintBatchSizeBingoSheets1", "5 Bingo Sheets", ""},
+             {Plain, "PrintBatchSizeBingoSheets2", "10 Bingo Sheets", ""},
+             {Plain, "PrintBatchSizeBingoSheets3", "20 Bingo Sheets", ""},
+             {Plain, "PrintBatchSizeBingoSheets4", "50 Bingo Sheets", ""},
+             {Plain, "PrintBatchSizeBingoSheets5", "100 Bingo Sheets", ""}});
+}
+
+void MenuBar1::Untitled3() {
+  BuildMenu(*this, {Plain, "FontColorMenu", "Font Color", ""},
+            {{Plain, "FontColorBlue", "Blue", ""},
+             {Plain, "FontColorGreen", "Green", ""},
+             {Plain, "FontColorRed", "Red", ""},
+             {Plain, "FontColorOrange", "Orange", ""},
+             {Plain, "FontColorPurple", "Purple", ""},
+             {Plain, "FontColorBlack", "Black", ""}});
+}
+
+void MenuBar1::Untitled4() {
+  BuildMenu(*this, {Plain, "SoundMenu", "Sound", ""}, {{Plain, "SoundOn", "On", ""}, {Plain, "SoundOff", "Off", ""}});
+}
+
+void MenuBar1::Untitled5() {
+  BuildMenu(*this, {Plain, "ReferenceMenu", "References", ""}, {{Plain, "ReferenceShow", "Show References", ""}});
+}
+
+void MenuBar1::Untitled6() {
+  BuildMenu(*this, {EntryKind::Apple, "CheckforUpdateMenu", "Check for Update", ""},
+            {{Plain, "CheckforUpdateCheckNow", "Check Now", ""}});
+}
+
+void MenuBar1::Untitled7() {
+  BuildMenu(*this, {Plain, "HelpMenu", "Help ", ""},
+            {{Plain, "Helpshow", "Show Help", ""}, {EntryKind::Apple, "VelloranHelpAbout", "About...", ""}});
+}

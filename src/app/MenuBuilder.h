@@ -1,0 +1,22 @@
+// Builds a menu of a bar from a table: the title first, then each entry in order.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/Menu.h"
+
+namespace menus {
+
+enum class EntryKind { Item, Apple, Quit, Separator };
+
+struct Entry {
+  EntryKind kind;
+  const char* name;
+  const char* text;
+  const char* shortcut;  // "" for none
+};
+
+// Appends the title to the bar, then each entry to the title (found again by name each time).
+void BuildMenu(fw::MenuBar& bar, const Entry& title, const std::vector<Entry>& entries);
+
+}  // namespace menus

@@ -1,0 +1,16 @@
+// The program's start-up and shut-down, in order.
+#pragma once
+
+namespace startup {
+
+// Creates the application object with its menu bar, registers it and binds the menu commands.
+void EarlyStartup();
+// Binds the twenty menu-command names to the application object's handlers.
+void ApplicationAddMenuHandlers();
+// Releases the windows, the global state and the menu bar, in that order.
+void Finalize();
+// The whole run: early start-up, the event loop (which raises the Open event), finalisation.
+// An error that escapes start-up or the loop goes to the unhandled-exception routine.
+int Main();
+
+}  // namespace startup

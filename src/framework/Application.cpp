@@ -1,0 +1,96 @@
+#include "framework/Application.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "Build.h"
+#include "framework/Dispatch.h"
+#include "framework/MsgBox.h"
+#include "framework/Text.h"
+#include "framework/Window.h"
+#include "framework/Errors.h"
+
+namespace fw {
+
+namespace {
+Application* registered = nullptr;
+}
+
+Application::Application() = default;
+
+Application::~Application() {
+  if (registered == this) registered = nullptr;
+}
+
+Application* Application::Current() { return registered; }
+
+void Application::Register() { registered = this; }
+
+void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Application::HandleMenu(const std::string& itemName, bool& result) {
+  auto it = menuHandlers_.find(itemName);
+  if (it == menuHandlers_.end()) return false;
+  result = it->second();
+  return true;
+}
+
+int Application::Run() {
+  QTimer::singleShot(0, qApp, [this] { RaiseOpen(); });
+  return QApplication::exec();
+}
+
+void Application::RaiseOpen() {
+  if (opened_) return;
+  opened_ = true;
+  Dispatch([this] { Event_Open(); });
+}
+
+void Application::Quit(int exitCode) {
+  if (quitting_) return;
+  quitting_ = true;
+  // Each window's Close event runs first (the main window keeps its settings there).
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible()) top->close();
+  QApplication::exit(exitCode);
+}
+
+int Application::MajorVersion() const { return build::MajorVersion; }
+int Application::MinorVersion() const { return build::MinorVersion; }
+int Application::BugVersion() const { return build::BugVersion; }
+
+std::string Application::ShortVersion() const {
+  return Str(MajorVersion()) + "." + Str(MinorVersion()) + "." + Str(BugVersion());
+}
+
+std::string Application::LongVersion() const { return "Velloran " + ShortVersion(); }
+
+void UnhandledException(const std::string& kind, const std::string& message) {
+  static bool reporting = false;
+  if (reporting) return;  // an error while the first is being shown adds nothing
+  reporting = true;
+  MsgBox("Velloran met an error it could not handle and will close.\n\n" + kind + ": " + message, 16,
+         "Velloran");
+  reporting = false;
+  if (Application* app = Application::Current())
+    app->Quit(1);
+  else
+    QApplication::exit(1);
+}
+
+void UnhandledCurrentException() {
+  try {
+    throw;
+  } catch (const RuntimeException& error) {
+    UnhandledException(error.Kind(), error.what());
+  } catch (const std::exception& error) {
+    UnhandledException("Error", error.what());
+  } catch (...) {
+    UnhandledException("Error", "an unknown error");
+  }
+}
+
+}  // namespace fw

@@ -1,0 +1,37 @@
+// An editable combo box. TextChanged follows every change of its text: a pick from the list,
+// an edit once it is finished (Return or leaving the field), or a change made in code.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Control.h"
+
+class QComboBox;
+
+namespace fw {
+
+class ComboBox : public Control {
+ public:
+  explicit ComboBox(Window& owner);
+
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+  int ListIndex() const;
+  void SetListIndex(int index);
+  int ListCount() const;
+  std::string List(int index) const;
+  void AddRow(const std::string& item);
+
+  std::function<void(ComboBox&)> TextChanged;
+
+ protected:
+  bool SetProperty(const std::string& name, const Value& value) override;
+
+ private:
+  void Commit(const std::string& text);
+  QComboBox* combo_;
+  std::string text_;
+};
+
+}  // namespace fw

@@ -1,0 +1,115 @@
+#include "framework/Control.h"
+
+#include <QWidget>
+
+#include "framework/Fonts.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+Control::Control(Window& owner) : owner_(owner) {}
+
+Control::~Control() = default;  // the widget belongs to the window's content and dies with it
+
+void Control::SetWidget(QWidget* widget) {
+  widget_ = widget;
+  ApplyFont();
+}
+
+int Control::Left() const { return left_; }
+int Control::Top() const { return top_; }
+int Control::Width() const { return width_; }
+int Control::Height() const { return height_; }
+
+void Control::SetLeft(int left) {
+  left_ = left;
+  if (widget_) widget_->move(left_, top_);
+}
+void Control::SetTop(int top) {
+  top_ = top;
+  if (widget_) widget_->move(left_, top_);
+}
+void Control::SetWidth(int width) {
+  width_ = width;
+  if (widget_) widget_->resize(std::max(0, width_), std::max(0, height_));
+}
+void Control::SetHeight(int height) {
+  height_ = height;
+  if (widget_) widget_->resize(std::max(0, width_), std::max(0, height_));
+}
+
+bool Control::Visible() const { return visible_; }
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  if (widget_) widget_->setVisible(visible);
+}
+
+bool Control::Enabled() const { return enabled_; }
+void Control::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+void Control::Refresh(bool immediately) {
+  if (!widget_) return;
+  if (immediately)
+    widget_->repaint();
+  else
+    widget_->update();
+}
+
+void Control::SetFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
+
+void Control::SetTextFont(const std::string& family) {
+  textFont_ = family;
+  ApplyFont();
+}
+void Control::SetTextSize(double size) {
+  textSize_ = size;
+  ApplyFont();
+}
+void Control::SetBold(bool bold) {
+  bold_ = bold;
+  ApplyFont();
+}
+
+void Control::ApplyFont() {
+  if (widget_) widget_->setFont(MakeFont(textFont_, textSize_, bold_));
+}
+
+void Control::Apply(const Props& settings) {
+  for (const auto& [name, value] : settings) {
+    settings_[name] = value;
+    SetProperty(name, value);
+  }
+}
+
+const Value* Control::Setting(const std::string& name) const {
+  auto it = settings_.find(name);
+  return it == settings_.end() ? nullptr : &it->second;
+}
+
+bool Control::SetProperty(const std::string& name, const Value& value) {
+  if (name == "Left") SetLeft(AsInt(value, name));
+  else if (name == "Top") SetTop(AsInt(value, name));
+  else if (name == "Width") SetWidth(AsInt(value, name));
+  else if (name == "Height") SetHeight(AsInt(value, name));
+  else if (name == "Visible") SetVisible(AsBool(value, name));
+  else if (name == "Enabled") SetEnabled(AsBool(value, name));
+  else if (name == "TextFont") SetTextFont(AsString(value, name));
+  else if (name == "TextSize") SetTextSize(AsDouble(value, name));
+  else if (name == "Bold") SetBold(AsBool(value, name));
+  else if (name == "Name") name_ = AsString(value, name);
+  else if (name == "Index") index_ = AsInt(value, name);
+  else if (name == "TabStop") {
+    if (widget_ && !AsBool(value, name)) widget_->setFocusPolicy(Qt::NoFocus);
+  } else
+    return false;
+  return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,49 @@
+#include "framework/Label.h"
+
+#include <QLabel>
+
+#include "framework/Window.h"
+
+namespace fw {
+
+Label::Label(Window& owner) : Control(owner), label_(new QLabel(owner.Content())) {
+  label_->setTextFormat(Qt::PlainText);
+  label_->setAutoFillBackground(true);
+  SetWidget(label_);
+  SetTextAlign(0);
+}
+
+void Label::SetText(const std::string& text) {
+  text_ = text;
+  label_->setText(QString::fromStdString(text));
+}
+
+void Label::SetTextColor(Color color) {
+  textColor_ = color;
+  QPalette palette = label_->palette();
+  palette.setColor(QPalette::WindowText, QColor(color.Red, color.Green, color.Blue));
+  label_->setPalette(palette);
+}
+
+void Label::SetTextAlign(int align) {
+  textAlign_ = align;
+  Qt::Alignment horizontal = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  label_->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void Label::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  label_->setAutoFillBackground(!transparent);
+}
+
+bool Label::SetProperty(const std::string& name, const Value& value) {
+  if (name == "Text") SetText(AsString(value, name));
+  else if (name == "TextColor") SetTextColor(AsColor(value, name));
+  else if (name == "TextAlign") SetTextAlign(AsInt(value, name));
+  else if (name == "Transparent") SetTransparent(AsBool(value, name));
+  else if (name == "Multiline") label_->setWordWrap(AsBool(value, name));
+  else return Control::SetProperty(name, value);
+  return true;
+}
+
+}  // namespace fw

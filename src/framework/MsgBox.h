@@ -1,0 +1,30 @@
+// Modal message boxes.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// Button codes of MsgBox: the sum of a button set, an icon and the default button.
+//   sets:    0 OK, 1 OK+Cancel, 2 Abort+Retry+Ignore, 3 Yes+No+Cancel, 4 Yes+No, 5 Retry+Cancel
+//   icons:   16 stop, 32 question, 48 caution, 64 note
+//   default: 0 first, 256 second, 512 third
+// Result: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
+int MsgBox(const std::string& text, int buttons = 0, const std::string& title = "");
+
+// A dialog with a message, an explanation, an icon and up to three buttons.
+class MessageDialog {
+ public:
+  std::string Title;
+  std::string Message;
+  std::string Explanation;
+  int Icon = 0;  // 16 stop, 32 question, 48 caution, 64 note
+  std::string ActionButton = "OK";
+  std::string CancelButton;       // shown when not empty
+  std::string AlternateButton;    // shown when not empty
+  enum class Pressed { Action, Cancel, Alternate };
+  // Shows the dialog modally and returns which button was pressed.
+  Pressed ShowModal();
+};
+
+}  // namespace fw

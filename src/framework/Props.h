@@ -1,0 +1,23 @@
+// Design settings: a list of name and value pairs, applied in order, so a layout is a table.
+#pragma once
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "framework/Color.h"
+
+namespace fw {
+
+using Value = std::variant<bool, int, double, std::string, Color, std::vector<std::string>>;
+using Props = std::vector<std::pair<std::string, Value>>;
+
+// A setting read as a number, a truth value or a text; a RuntimeException when it is of another kind.
+int AsInt(const Value& value, const std::string& name);
+double AsDouble(const Value& value, const std::string& name);
+bool AsBool(const Value& value, const std::string& name);
+const std::string& AsString(const Value& value, const std::string& name);
+Color AsColor(const Value& value, const std::string& name);
+const std::vector<std::string>& AsList(const Value& value, const std::string& name);
+
+}  // namespace fw

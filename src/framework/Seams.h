@@ -1,0 +1,45 @@
+// The one place where a test replaces what a person answers or perceives. Production code
+// leaves every member empty and the framework then does the real thing.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+struct MessageRequest {
+  std::string Title;
+  std::string Message;
+  std::string Explanation;
+  std::vector<std::string> Buttons;  // captions, in the order the dialog shows them
+  int DefaultButton = 0;             // index into Buttons
+  int Icon = 0;                      // 16 stop, 32 question, 48 caution, 64 note, 0 none
+};
+
+// What the print dialog would answer: nothing (cancel), or a PDF file to print into.
+struct PrintAnswer {
+  std::optional<std::string> PdfFile;
+};
+
+struct Seams {
+  // Modal dialogs: the index of the button the person presses.
+  std::function<int(const MessageRequest&)> modalAnswer;
+  // Speech: the text and the interrupt flag.
+  std::function<void(const std::string&, bool)> speak;
+  // The print dialog's outcome.
+  std::function<PrintAnswer()> printDialog;
+  // The browser or mail client.
+  std::function<void(const std::string&)> showURL;
+  std::function<void()> beep;
+  // The random order of a shuffle.
+  std::function<void(std::vector<int>&)> shuffle;
+  // Seconds since the epoch, for time stamps.
+  std::function<long long()> now;
+  // Host (and optional :port) of the update server.
+  std::optional<std::string> updateHost;
+};
+
+Seams& seams();
+
+}  // namespace fw

@@ -1,0 +1,62 @@
+#include "framework/Slider.h"
+
+#include <QSlider>
+
+#include "framework/Dispatch.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+Slider::Slider(Window& owner) : Control(owner), slider_(new QSlider(Qt::Horizontal, owner.Content())) {
+  SetWidget(slider_);
+  QObject::connect(slider_, &QSlider::valueChanged, slider_, [this](int value) {
+    if (settingInCode_) return;
+    value_ = value;
+    Raise();
+  });
+}
+
+void Slider::Raise() {
+  Dispatch([this] {
+    if (ValueChanged) ValueChanged(*this);
+  });
+}
+
+void Slider::SetValue(int value) {
+  settingInCode_ = true;
+  slider_->setValue(value);
+  settingInCode_ = false;
+  // A value outside the range is held at the nearer end, as the slider shows it.
+  value_ = slider_->value();
+  Raise();
+}
+
+int Slider::Minimum() const { return slider_->minimum(); }
+int Slider::Maximum() const { return slider_->maximum(); }
+void Slider::SetMinimum(int minimum) {
+  slider_->setMinimum(minimum);
+  value_ = slider_->value();
+}
+void Slider::SetMaximum(int maximum) {
+  slider_->setMaximum(maximum);
+  value_ = slider_->value();
+}
+
+bool Slider::SetProperty(const std::string& name, const fw::Value& value) {
+  if (name == "Minimum") SetMinimum(AsInt(value, name));
+  else if (name == "Maximum") SetMaximum(AsInt(value, name));
+  else if (name == "Value") {
+    // A design value sets the thumb without an event: handlers are bound after the design.
+    settingInCode_ = true;
+    slider_->setValue(AsInt(value, name));
+    settingInCode_ = false;
+    value_ = slider_->value();
+  } else if (name == "LineStep") slider_->setSingleStep(AsInt(value, name));
+  else if (name == "PageStep") slider_->setPageStep(AsInt(value, name));
+  else if (name == "LiveScroll") slider_->setTracking(AsBool(value, name));
+  else if (name == "TickStyle") slider_->setTickPosition(AsInt(value, name) == 0 ? QSlider::NoTicks : QSlider::TicksBelow);
+  else return Control::SetProperty(name, value);
+  return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,265 @@
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "framework/Dispatch.h"
+#include "framework/Errors.h"
+#include "framework/Menu.h"
+#include "framework/PushButton.h"
+
+namespace fw {
+
+class WindowFrame : public QMainWindow {
+ public:
+  explicit WindowFrame(Window& window) : window_(window) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->accept();
+    window_.OnClose();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QMainWindow::resizeEvent(event);
+    window_.OnResized();
+  }
+  // Return and Enter press the window's default button, as in a dialog.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      for (int i = 0; i < window_.ControlCount(); ++i)
+        if (auto* button = dynamic_cast<PushButton*>(&window_.ControlAt(i)))
+          if (button->Default() && button->Visible() && button->Enabled()) {
+            button->Push();
+            return;
+          }
+    }
+    QMainWindow::keyPressEvent(event);
+  }
+
+ private:
+  Window& window_;
+};
+
+namespace {
+struct Registry {
+  std::map<std::type_index, Window*> live;
+  std::vector<Window*> closed;  // closed, waiting to be destroyed once their event has ended
+};
+Registry& Implicit() {
+  static Registry registry;
+  return registry;
+}
+}  // namespace
+
+namespace detail {
+Window* FindImplicit(std::type_index type) {
+  auto it = Implicit().live.find(type);
+  return it == Implicit().live.end() ? nullptr : it->second;
+}
+void AdoptImplicit(std::type_index type, Window* window) { Implicit().live[type] = window; }
+void ForgetImplicit(Window* window) {
+  auto& live = Implicit().live;
+  for (auto it = live.begin(); it != live.end(); ++it)
+    if (it->second == window) {
+      live.erase(it);
+      return;
+    }
+}
+}  // namespace detail
+
+void ReleaseAllWindows() {
+  auto live = std::move(Implicit().live);
+  auto closed = std::move(Implicit().closed);
+  Implicit().live.clear();
+  Implicit().closed.clear();
+  for (auto& [type, window] : live) delete window;
+  for (Window* window : closed) delete window;
+}
+
+Window* ActiveWindow() {
+  QWidget* active = QApplication::activeWindow();
+  for (auto& [type, window] : Implicit().live)
+    if (window->Frame() == active) return window;
+  return nullptr;
+}
+
+Window::Window() : frame_(new WindowFrame(*this)), content_(new QWidget(frame_)) {
+  frame_->setCentralWidget(content_);
+  frame_->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Window::~Window() {
+  detail::ForgetImplicit(this);
+  controls_.clear();
+  delete frame_;
+}
+
+void Window::Construct() {
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
+  built_ = true;
+  Event_Open();
+}
+
+void Window::Adopt(std::unique_ptr<Control> control, const std::string& name, int index) {
+  control->name_ = name;
+  control->index_ = index;
+  if (QWidget* widget = control->Widget()) {
+    widget->raise();  // a later control lies above the earlier ones
+    widget->show();
+  }
+  controls_.push_back(std::move(control));
+}
+
+Control* Window::ControlByName(const std::string& name) const {
+  for (const auto& control : controls_)
+    if (control->Name() == name) return control.get();
+  return nullptr;
+}
+
+Control* Window::ControlByNameIndex(const std::string& name, int index) const {
+  for (const auto& control : controls_)
+    if (control->Name() == name && control->Index() == index) return control.get();
+  return nullptr;
+}
+
+QWidget* Window::Content() const { return content_; }
+QMainWindow* Window::Frame() const { return frame_; }
+
+int Window::MenuHeight() const {
+  QWidget* bar = frame_->menuWidget();
+  if (!bar || !bar->isVisibleTo(frame_)) return 0;
+  if (auto* menuBar = qobject_cast<QMenuBar*>(bar); menuBar && menuBar->isNativeMenuBar()) return 0;
+  return bar->sizeHint().height();
+}
+
+int Window::ContentOffsetTop() const { return frame_->geometry().y() - frame_->frameGeometry().y() + MenuHeight(); }
+int Window::ContentOffsetLeft() const { return frame_->geometry().x() - frame_->frameGeometry().x(); }
+
+int Window::Left() const { return frame_->frameGeometry().x() + ContentOffsetLeft(); }
+int Window::Top() const { return frame_->frameGeometry().y() + ContentOffsetTop(); }
+int Window::Width() const { return frame_->width(); }
+int Window::Height() const { return frame_->height() - MenuHeight(); }
+
+void Window::SetLeft(int left) { frame_->move(left - ContentOffsetLeft(), frame_->frameGeometry().y()); }
+void Window::SetTop(int top) { frame_->move(frame_->frameGeometry().x(), top - ContentOffsetTop()); }
+void Window::SetWidth(int width) { frame_->resize(std::max(width, minWidth_), frame_->height()); }
+void Window::SetHeight(int height) {
+  frame_->resize(frame_->width(), std::max(height, minHeight_) + MenuHeight());
+}
+
+Rect Window::Bounds() const {
+  QRect r = frame_->frameGeometry();
+  return Rect{r.x(), r.y(), r.width(), r.height()};
+}
+
+const std::string& Window::Title() const {
+  static thread_local std::string title;
+  title = frame_->windowTitle().toStdString();
+  return title;
+}
+void Window::SetTitle(const std::string& title) { frame_->setWindowTitle(QString::fromStdString(title)); }
+
+void Window::Show() {
+  frame_->show();
+  frame_->raise();
+  frame_->activateWindow();
+}
+
+bool Window::Visible() const { return frame_->isVisible(); }
+
+void Window::Close() { frame_->close(); }
+
+void Window::SetFocus() {
+  frame_->raise();
+  frame_->activateWindow();
+}
+
+void Window::Maximize() { frame_->setWindowState(frame_->windowState() | Qt::WindowMaximized); }
+
+void Window::Refresh(bool immediately) {
+  if (immediately)
+    frame_->repaint();
+  else
+    frame_->update();
+}
+
+void Window::ApplyMinimumSize() { frame_->setMinimumSize(minWidth_, minHeight_ + MenuHeight()); }
+
+void Window::ApplyFrameButtons() {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  if (closeButton_) flags |= Qt::WindowCloseButtonHint;
+  if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
+  if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
+  bool wasVisible = frame_->isVisible();
+  frame_->setWindowFlags(flags);
+  if (wasVisible) frame_->show();
+}
+
+void Window::Apply(const Props& settings) {
+  for (const auto& [name, value] : settings) {
+    if (name == "Width") SetWidth(AsInt(value, name));
+    else if (name == "Height") SetHeight(AsInt(value, name));
+    else if (name == "MinWidth") { minWidth_ = AsInt(value, name); ApplyMinimumSize(); }
+    else if (name == "MinHeight") { minHeight_ = AsInt(value, name); ApplyMinimumSize(); }
+    else if (name == "MaxWidth" || name == "MaxHeight") {
+      // Larger than any screen; the toolkit's own limit applies.
+    } else if (name == "Title") SetTitle(AsString(value, name));
+    else if (name == "Resizeable") {
+      resizeable_ = AsBool(value, name);
+      if (!resizeable_) frame_->setFixedSize(frame_->size());
+      ApplyFrameButtons();
+    } else if (name == "MaximizeButton") { maximizeButton_ = AsBool(value, name); ApplyFrameButtons(); }
+    else if (name == "MinimizeButton") { minimizeButton_ = AsBool(value, name); ApplyFrameButtons(); }
+    else if (name == "CloseButton") { closeButton_ = AsBool(value, name); ApplyFrameButtons(); }
+    else if (name == "Visible") { if (!AsBool(value, name)) frame_->hide(); }
+    // Placement, Frame, LiveResize, FullScreen, MenuBarVisible, HasBackColor, BackColor,
+    // Composite and MacProcID keep the toolkit's standard behaviour.
+  }
+}
+
+void Window::SetMenuBar(MenuBar* bar) {
+  menuBar_ = bar;
+  if (bar) InstallMenuBar(*frame_, *bar);
+  ApplyMinimumSize();
+}
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::HandleMenu(const std::string& itemName, bool& result) {
+  auto it = menuHandlers_.find(itemName);
+  if (it == menuHandlers_.end()) return false;
+  result = it->second();
+  return true;
+}
+
+void Window::OnClose() {
+  if (closing_) return;
+  closing_ = true;
+  detail::ForgetImplicit(this);
+  Dispatch([this] { Event_Close(); });
+  frame_->hide();
+  // Destroyed once the toolkit has finished with the event that closed it.
+  Implicit().closed.push_back(this);
+  QTimer::singleShot(0, qApp, [this] {
+    auto& closed = Implicit().closed;
+    auto it = std::find(closed.begin(), closed.end(), this);
+    if (it == closed.end()) return;  // already released at exit
+    closed.erase(it);
+    delete this;
+  });
+}
+
+void Window::OnResized() {
+  if (!built_ || closing_) return;
+  Dispatch([this] { Event_Resized(); });
+}
+
+}  // namespace fw

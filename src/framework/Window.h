@@ -1,0 +1,142 @@
+// A top-level window. Building it raises, in order, Layout, CreateControls, AddMenuHandlers and
+// Open; later Resized and Close. Left, Top, Width and Height are the content area (below any
+// menu bar); Bounds is the whole frame with the title bar. Controls stack in creation order.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "framework/Control.h"
+#include "framework/Props.h"
+
+class QWidget;
+class QMainWindow;
+
+namespace fw {
+
+class MenuBar;
+class WindowFrame;
+
+struct Rect {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+class Window {
+ public:
+  Window();
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Runs the build events and then Open; the single-instance accessor calls it once.
+  void Construct();
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  Rect Bounds() const;
+  int MinWidth() const { return minWidth_; }
+  int MinHeight() const { return minHeight_; }
+  const std::string& Title() const;
+  void SetTitle(const std::string& title);
+
+  void Show();
+  bool Visible() const;
+  // Closes the window: its Close event runs, then the window is forgotten and destroyed.
+  void Close();
+  void SetFocus();
+  void Maximize();
+  // Redraws the whole window; with immediately, before this call returns.
+  void Refresh(bool immediately = true);
+
+  // Window settings from a name and value list (size, limits, title, buttons...).
+  void Apply(const Props& settings);
+
+  MenuBar* GetMenuBar() const { return menuBar_; }
+  void SetMenuBar(MenuBar* bar);
+  // A menu command handled by this window while it is the active one.
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  // Runs this window's handler for the item; false when it has none.
+  bool HandleMenu(const std::string& itemName, bool& result);
+
+  // Creates a control on this window and enters it into the control list under its name.
+  template <class C>
+  C& New(const std::string& name, int index = -1) {
+    auto control = std::make_unique<C>(*this);
+    C& ref = *control;
+    Adopt(std::move(control), name, index);
+    return ref;
+  }
+  Control* ControlByName(const std::string& name) const;
+  Control* ControlByNameIndex(const std::string& name, int index) const;
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  Control& ControlAt(int position) const { return *controls_.at(static_cast<size_t>(position)); }
+
+  // Toolkit side, for the framework and for tests.
+  QWidget* Content() const;
+  QMainWindow* Frame() const;
+  bool Built() const { return built_; }
+
+ protected:
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers() {}
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual void Event_Resized() {}
+
+ private:
+  friend class WindowFrame;
+  void Adopt(std::unique_ptr<Control> control, const std::string& name, int index);
+  int MenuHeight() const;
+  int ContentOffsetTop() const;
+  int ContentOffsetLeft() const;
+  void ApplyMinimumSize();
+  void ApplyFrameButtons();
+  void OnClose();
+  void OnResized();
+
+  WindowFrame* frame_;
+  QWidget* content_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::string, std::function<bool()>> menuHandlers_;
+  MenuBar* menuBar_ = nullptr;
+  int minWidth_ = 0, minHeight_ = 0;
+  bool maximizeButton_ = true, minimizeButton_ = true, closeButton_ = true, resizeable_ = true;
+  bool built_ = false;
+  bool closing_ = false;
+};
+
+namespace detail {
+Window* FindImplicit(std::type_index type);
+void AdoptImplicit(std::type_index type, Window* window);
+void ForgetImplicit(Window* window);
+}  // namespace detail
+
+// The live window of a class, created (and built) when there is none. A closed window is
+// forgotten, so the next call builds a fresh one.
+template <class W>
+W& Instance() {
+  if (Window* live = detail::FindImplicit(typeid(W))) return static_cast<W&>(*live);
+  W* window = new W();
+  detail::AdoptImplicit(typeid(W), window);
+  window->Construct();
+  return *window;
+}
+
+// Destroys every live window; the application calls it once its event loop has ended.
+void ReleaseAllWindows();
+
+// The program's windows, for the menu dispatch: the window whose frame is the active one.
+Window* ActiveWindow();
+
+}  // namespace fw

@@ -1,0 +1,24 @@
+#include "game/Module1.h"
+
+namespace Module1 {
+
+bool SoundFlag = false;
+int BatchSize = 0;
+std::string FontColor;
+int CardNumber = 0;
+std::shared_ptr<std::vector<int>> NumberSet = std::make_shared<std::vector<int>>(75, 0);
+std::string String1;
+int Balls = 0;
+int Plays = 0;
+int MyNumber = 0;
+fw::Color C = fw::RGB(0, 0, 0);
+
+void Release() {
+  NumberSet.reset();
+  String1.clear();
+  String1.shrink_to_fit();
+  FontColor.clear();
+  FontColor.shrink_to_fit();
+}
+
+}  // namespace Module1

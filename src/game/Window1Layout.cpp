@@ -1,0 +1,163 @@
+// The main window's design: its settings and its 124 controls in creation order (which is also
+// their stacking order), each with its design settings, and the binding of their events.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/Patterns.h"
+#include "game/Window1.h"
+#include "app/MenuBar1.h"
+
+namespace {
+
+using fw::Props;
+using fw::RGB;
+
+enum class Kind { Label, PushButton, Timer, Slider, Spot, ComboBox, Canvas, RubberViews };
+
+struct ControlDesign {
+  Kind kind;
+  std::string name;
+  int index;  // -1 for a control that is no array element
+  Props settings;
+};
+
+constexpr fw::Color Blue = RGB(0, 0, 255);
+constexpr fw::Color Black = RGB(0, 0, 0);
+constexpr fw::Color White = RGB(255, 255, 255);
+const char* const HelveticaNeue = "Helvetica Neue";
+
+Props Place(int left, int top, int width, int height) {
+  return {{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}};
+}
+
+Props Join(Props a, const Props& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A centred label; size 0 leaves the font at its standard size.
+ControlDesign Text(const std::string& name, int index, Props place, const std::string& text,
+                   const std::string& font, double size, fw::Color color, int tabIndex, Props more = {}) {
+  Props settings = Join(std::move(place), {{"Text", text}, {"TextFont", font}, {"Bold", true},
+                                           {"TextColor", color}, {"TextAlign", 1}, {"TabIndex", tabIndex}});
+  if (size > 0) settings.insert(settings.begin(), {"TextSize", size});
+  return {Kind::Label, name, index, Join(settings, more)};
+}
+
+ControlDesign Button(const std::string& name, Props place, const std::string& caption, int tabIndex,
+                     Props more = {}) {
+  return {Kind::PushButton, name, -1,
+          Join(Join(std::move(place), {{"Caption", caption}, {"TextFont", std::string(HelveticaNeue)},
+                                       {"Bold", true}, {"TabStop", true}, {"TabIndex", tabIndex},
+                                       {"Default", false}, {"Cancel", false}, {"ButtonStyle", 0}}),
+               more)};
+}
+
+ControlDesign Cell(int i) {
+  int left = 296 + 31 * (i % 5), top = 341 + 31 * (i / 5);
+  return {Kind::Spot, "Spot", i,
+          Join(Place(left, top, 30, 30), {{"Name", std::string("Spot")}, {"Index", i}, {"FillColor", White},
+                                          {"BorderWidth", 1}, {"TopLeftColor", Black},
+                                          {"BottomRightColor", Black}, {"TabIndex", i == 0 ? 83 : 92 + i}})};
+}
+
+ControlDesign Chooser(const std::string& name, Props place, std::vector<std::string> items, int tabIndex) {
+  return {Kind::ComboBox, name, -1,
+          Join(std::move(place), {{"InitialValue", std::move(items)}, {"ListIndex", 0},
+                                  {"TextFont", std::string("System")}, {"Bold", false},
+                                  {"AutoComplete", false}, {"UseFocusRing", true}, {"TabStop", true},
+                                  {"TabIndex", tabIndex}})};
+}
+
+std::vector<std::string> PatternNames() {
+  std::vector<std::string> names;
+  for (const auto& pattern : patterns::Table()) names.emplace_back(pattern.name);
+  return names;
+}
+
+const int BoardTops[5] = {31, 81, 133, 184, 234};
+
+// Every control of the main window, in creation order.
+std::vector<ControlDesign> Design() {
+  std::vector<ControlDesign> d;
+  d.push_back(Text("NoBalls", -1, Place(92, 341, 100, 77), "88", HelveticaNeue, 60, Blue, 274));
+  for (int i = 74; i >= 0; --i)
+    d.push_back(Text("Digit", i, Place(81 + 45 * (i % 15), BoardTops[i / 15], 45, 52), std::to_string(i + 1),
+                     HelveticaNeue, 30, Black, 200 + i, {{"Name", std::string("Digit")}, {"Index", i}}));
+  d.push_back(Button("StartGame", Place(497, 408, 120, 21), "Start Game", 86));
+  d.push_back(Button("PauseContinue", Place(584, 445, 82, 21), "Pause", 87, {{"Visible", false}}));
+  d.push_back(Button("ClearGame", Place(629, 408, 120, 21), "Clear Game", 88));
+  d.push_back({Kind::Timer, "Timer1", -1, {{"Mode", 0}, {"Period", 5000}}});
+  d.push_back({Kind::Slider, "Slider1", -1,
+               Join(Place(529, 480, 195, 21),
+                    {{"Minimum", 1000}, {"Maximum", 26000}, {"Value", 7000}, {"LineStep", 1}, {"PageStep", 20},
+                     {"LiveScroll", true}, {"TickStyle", 0}, {"TabStop", true}, {"TabIndex", 90}})});
+  d.push_back(Text("StaticText8", -1, Place(516, 456, 40, 20), "Slow", "System", 0, Black, 91));
+  d.push_back(Text("StaticText9", -1, Place(700, 456, 40, 20), "Fast", "System", 0, Black, 92));
+  d.push_back(Text("StaticText10", -1, Place(516, 506, 100, 20), "Calling Speed", "System", 0, Black, 93));
+  d.push_back(Cell(0));
+  d.push_back(Text("StaticText11", -1, Place(296, 502, 158, 25), "Winning Pattern", HelveticaNeue, 18, Black, 119));
+  d.push_back(Chooser("ComboBox1", Place(44, 438, 199, 20), PatternNames(), 120));
+  d.push_back(
+      Text("StaticText12", -1, Place(44, 412, 199, 25), "Select Winning Pattern", HelveticaNeue, 16, Black, 121));
+  d.push_back({Kind::Canvas, "Cover", -1,
+               Join(Place(296, 340, 154, 154),
+                    {{"AcceptFocus", false}, {"AcceptTabs", false}, {"UseFocusRing", true}, {"DoubleBuffer", false},
+                     {"EraseBackground", true}, {"TabStop", true}, {"TabIndex", 122}})});
+  d.push_back(Text("Speed", -1, Place(658, 503, 122, 28), "10 Sec", HelveticaNeue, 24, Blue, 272));
+  d.push_back(Text("ThisCall", -1, Place(524, 314, 198, 77), "G 88", HelveticaNeue, 60, Blue, 272));
+  d.push_back(Chooser("Dummy", Place(-119, 510, 80, 20), {}, 276));
+  for (int i = 1; i <= 24; ++i) d.push_back(Cell(i));
+  const char* letters[5] = {"B", "I", "N", "G", "O"};
+  for (int k = 0; k < 5; ++k)
+    d.push_back(Text("StaticText" + std::to_string(k + 1), -1, Place(44, BoardTops[k], 30, 52), letters[k],
+                     HelveticaNeue, 30, Blue, 136 + k, {{"LockLeft", true}, {"LockTop", true}}));
+  d.push_back({Kind::Timer, "BloomTimer", -1, {{"Mode", 1}, {"Period", 1000}}});
+  d.push_back(Text("StaticText13", -1, Place(68, 321, 149, 30), "Numbers Called", HelveticaNeue, 16, Black, 275,
+                   {{"Transparent", true}}));
+  d.push_back({Kind::RubberViews, "RubberViews1", -1,
+               Join(Place(20, 513, 20, 20),
+                    {{"LockLeft", true}, {"LockTop", true}, {"UseFocusRing", false}, {"HasBackColor", false},
+                     {"BackColor", White}, {"AcceptFocus", false}, {"AcceptTabs", true}, {"EraseBackground", true},
+                     {"TabIndex", 277}})});
+  return d;
+}
+
+}  // namespace
+
+void Window1::Layout() {
+  SetMenuBar(&MenuBar1::Instance());
+  Apply({{"Width", 800},        {"Height", 552},         {"MinWidth", 800},          {"MinHeight", 552},
+         {"MaxWidth", 32000},   {"MaxHeight", 32000},    {"Placement", 0},           {"Frame", 0},
+         {"Title", std::string()}, {"Visible", true},    {"Resizeable", true},       {"LiveResize", false},
+         {"CloseButton", true}, {"MinimizeButton", true}, {"MaximizeButton", false}, {"FullScreen", false},
+         {"MenuBarVisible", true}, {"HasBackColor", false}, {"BackColor", White},    {"Composite", false},
+         {"MacProcID", 0}});
+}
+
+void Window1::CreateControls() {
+  for (const ControlDesign& design : Design()) {
+    fw::Control* control = nullptr;
+    switch (design.kind) {
+      case Kind::Label: control = &New<fw::Label>(design.name, design.index); break;
+      case Kind::PushButton: control = &New<fw::PushButton>(design.name); break;
+      case Kind::Timer: control = &New<fw::Timer>(design.name); break;
+      case Kind::Slider: control = &New<fw::Slider>(design.name); break;
+      case Kind::Spot: control = &New<fw::Rectangle>(design.name, design.index); break;
+      case Kind::ComboBox: control = &New<fw::ComboBox>(design.name); break;
+      case Kind::Canvas: control = &New<fw::Canvas>(design.name); break;
+      case Kind::RubberViews: control = &New<fw::RubberViews>(design.name); break;
+    }
+    control->Apply(design.settings);
+  }
+  // The eight handled events, each bound to this window's handler.
+  StartGame().Action = [this](fw::PushButton& b) { StartGame_Action(b); };
+  PauseContinue().Action = [this](fw::PushButton& b) { PauseContinue_Action(b); };
+  ClearGame().Action = [this](fw::PushButton& b) { ClearGame_Action(b); };
+  Timer1().Action = [this](fw::Timer& t) { Timer1_Action(t); };
+  Slider1().ValueChanged = [this](fw::Slider& s) { Slider1_ValueChanged(s); };
+  ComboBox1().TextChanged = [this](fw::ComboBox& c) { ComboBox1_TextChanged(c); };
+  Cover().MouseDown = [this](fw::Canvas& c, int x, int y) { return Cover_MouseDown(c, x, y); };
+  BloomTimer().Action = [this](fw::Timer& t) { BloomTimer_Action(t); };
+}

@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "game/Module1.h"
+#include "game/Window1.h"
+#include "support/Harness.h"
+
+TEST(Startup, OpensExactlyTheMainWindowWithTheSharedMenuBar) {
+  ASSERT_NE(Module1::NumberSet, nullptr);
+  EXPECT_EQ(Module1::NumberSet->size(), 75u);
+  Window1& window = harness::StartProgram();
+  EXPECT_TRUE(window.Visible());
+  EXPECT_EQ(App::Instance().GetMenuBar(), &MenuBar1::Instance());
+  EXPECT_EQ(window.GetMenuBar(), &MenuBar1::Instance());
+  EXPECT_EQ(&Window1::Instance(), &window);
+}

@@ -1,0 +1,59 @@
+#include "support/Harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "framework/PushButton.h"
+#include "game/Window1.h"
+
+namespace harness {
+
+Recorded& Seen() {
+  static Recorded recorded;
+  return recorded;
+}
+
+void InstallQuietSeams() {
+  Seen() = Recorded{};
+  fw::Seams& s = fw::seams();
+  s.speak = [](const std::string& text, bool) { Seen().spoken.push_back(text); };
+  s.modalAnswer = [](const fw::MessageRequest& request) {
+    Seen().dialogs.push_back(request);
+    if (Seen().answers.empty()) return request.DefaultButton;
+    int answer = Seen().answers.front();
+    Seen().answers.pop_front();
+    return answer;
+  };
+  s.showURL = [](const std::string& url) { Seen().urls.push_back(url); };
+  s.beep = [] { ++Seen().beeps; };
+}
+
+Window1& StartProgram() {
+  startup::EarlyStartup();
+  App::Instance().RaiseOpen();
+  return Window1::Instance();
+}
+
+std::string PreferencesFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+}
+
+void Wait(int milliseconds) { QTest::qWait(milliseconds); }
+
+void Settle() { QApplication::processEvents(); }
+
+void Click(fw::PushButton& button) {
+  auto* widget = qobject_cast<QPushButton*>(button.Widget());
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void PressAt(QWidget* widget, int x, int y) { QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+
+}  // namespace harness

@@ -1,0 +1,50 @@
+// Test helpers: the framework's seams answered by the test, the program started as the real
+// start-up does, and real input events sent to real widgets.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "framework/Seams.h"
+
+class QWidget;
+class Window1;
+
+namespace fw {
+class PushButton;
+class Control;
+}  // namespace fw
+
+namespace harness {
+
+struct Recorded {
+  std::vector<std::string> spoken;
+  std::vector<fw::MessageRequest> dialogs;
+  std::deque<int> answers;  // button index per dialog, in order; the default button when empty
+  std::vector<std::string> urls;
+  int beeps = 0;
+};
+
+// What the seams saw; cleared by InstallQuietSeams.
+Recorded& Seen();
+
+// Speech, dialogs, the browser and the beep are recorded instead of reaching a person.
+void InstallQuietSeams();
+
+// Start-up as the program runs it, short of the event loop: the application object, its menu
+// bar and bindings, then the Open event, which opens the main window.
+Window1& StartProgram();
+
+// The folder where the program keeps its preferences in this test.
+std::string PreferencesFolder();
+
+// Runs the event loop for the given time, so that timers can fire.
+void Wait(int milliseconds);
+// Handles pending events without waiting.
+void Settle();
+
+// A real mouse click on a button, a real press at (x, y) inside a widget.
+void Click(fw::PushButton& button);
+void PressAt(QWidget* widget, int x, int y);
+
+}  // namespace harness
