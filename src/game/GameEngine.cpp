@@ -28,9 +28,8 @@ std::vector<int>& Draw() { return fw::Need(Module1::NumberSet.get(), "the draw o
 }  // namespace
 
 void Window1::Initialize() {
-  Window1& window = Window1::Instance();
-  window.SetTop(43);
-  window.SetLeft(0);
+  SetTop(43);
+  SetLeft(0);
   std::vector<int>& draw = Draw();
   for (int i = 0; i <= 74; ++i) {
     draw.at(static_cast<size_t>(i)) = i;
@@ -49,7 +48,7 @@ void Window1::Initialize() {
   clearSpots();
   Dummy().SetFocus();
   UpdateFont();
-  window.Refresh(true);
+  Refresh(true);
 }
 
 void Window1::GetNumber() {
@@ -81,7 +80,7 @@ void Window1::GetNumber() {
   Module1::String1 = letter + "-" + n + ". " + letter + tens + "," + units;
   if (Module1::SoundFlag) fw::Speak(Module1::String1, false);
 
-  Window1::Instance().Refresh(true);
+  Refresh(true);
   Module1::Plays = Module1::Plays - 1;
   if (NoBalls().Text() == "75") {
     Timer1().SetMode(0);
