@@ -24,40 +24,37 @@ QString ToKeySequence(const std::string& shortcut) {
   return text;
 }
 
-// The standard editing commands on the focused text field.
+// Clear removes the selection and nothing else.
+template <class Editor>
+void ClearSelection(Editor& editor) {
+  editor.textCursor().removeSelectedText();
+}
+void ClearSelection(QLineEdit& line) {
+  if (line.hasSelectedText()) line.del();
+}
+
+// The standard editing commands on a text field; a read-only field only copies and selects.
+template <class Field>
+bool Edit(Field& field, const std::string& name) {
+  bool changes = name != "EditCopy" && name != "EditSelectAll";
+  if (changes && field.isReadOnly()) return true;
+  if (name == "EditUndo") field.undo();
+  else if (name == "EditCut") field.cut();
+  else if (name == "EditCopy") field.copy();
+  else if (name == "EditPaste") field.paste();
+  else if (name == "EditClear") ClearSelection(field);
+  else if (name == "EditSelectAll") field.selectAll();
+  else return false;
+  return true;
+}
+
+// The standard editing commands on the focused text field; false when there is none.
 bool EditFocused(const std::string& name) {
   QWidget* focus = QApplication::focusWidget();
   if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->lineEdit()) focus = combo->lineEdit();
-  if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-    if (name == "EditUndo") line->undo();
-    else if (name == "EditCut") line->cut();
-    else if (name == "EditCopy") line->copy();
-    else if (name == "EditPaste") line->paste();
-    else if (name == "EditClear") line->del();
-    else if (name == "EditSelectAll") line->selectAll();
-    else return false;
-    return true;
-  }
-  if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-    if (name == "EditUndo") text->undo();
-    else if (name == "EditCut") text->cut();
-    else if (name == "EditCopy") text->copy();
-    else if (name == "EditPaste") text->paste();
-    else if (name == "EditClear") text->textCursor().removeSelectedText();
-    else if (name == "EditSelectAll") text->selectAll();
-    else return false;
-    return true;
-  }
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-    if (name == "EditUndo") plain->undo();
-    else if (name == "EditCut") plain->cut();
-    else if (name == "EditCopy") plain->copy();
-    else if (name == "EditPaste") plain->paste();
-    else if (name == "EditClear") plain->textCursor().removeSelectedText();
-    else if (name == "EditSelectAll") plain->selectAll();
-    else return false;
-    return true;
-  }
+  if (auto* line = qobject_cast<QLineEdit*>(focus)) return Edit(*line, name);
+  if (auto* text = qobject_cast<QTextEdit*>(focus)) return Edit(*text, name);
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) return Edit(*plain, name);
   return false;
 }
 
@@ -75,7 +72,7 @@ MenuItem::~MenuItem() {
 
 void MenuItem::SetText(const std::string& text) {
   text_ = text;
-  if (action_) action_->setText(QString::fromStdString(text));
+  if (action_ && !action_->isSeparator()) action_->setText(QString::fromStdString(text));
 }
 
 void MenuItem::SetKeyboardShortcut(const std::string& shortcut) {
@@ -128,18 +125,24 @@ void MenuItem::Build(bool asMenu) {
     for (const auto& child : children_) menu_->addAction(child->Action());
     return;
   }
-  action_ = new QAction(QString::fromStdString(text_));
+  action_ = new QAction();
   if (IsSeparator()) {
+    // A separator shows as a line; with a text, some styles would draw "-" beside it.
     action_->setSeparator(true);
     return;
   }
+  action_->setText(QString::fromStdString(text_));
+  // A shortcut works in the windows that show the bar: a window with a bar of its own (the help
+  // window) may give the same keys to its own items.
   action_->setShortcut(QKeySequence(ToKeySequence(shortcut_)));
-  // Shortcuts work in every window that shows the bar.
-  action_->setShortcutContext(Qt::ApplicationShortcut);
   if (checked_) SetChecked(true);
   if (dynamic_cast<QuitMenuItem*>(this)) action_->setMenuRole(QAction::QuitRole);
   if (dynamic_cast<AppleMenuItem*>(this)) action_->setMenuRole(QAction::ApplicationSpecificRole);
-  QObject::connect(action_, &QAction::triggered, action_, [this] { ChooseMenuItem(*this); });
+  QObject::connect(action_, &QAction::triggered, action_, [this] {
+    // The toolkit toggles a checkable action on its own; the mark is the program's to set.
+    action_->setChecked(checked_);
+    ChooseMenuItem(*this);
+  });
 }
 
 void InstallMenuBar(QMainWindow& frame, MenuBar& bar) {

@@ -1,0 +1,174 @@
+// The main menu bar: its eight menus and 37 entries, the one shared instance, the two families
+// of accessors, and the toolkit's menu bar that mirrors it on the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/MenuItemAccessors.h"
+#include "app/Startup.h"
+#include "game/Window1.h"
+#include "support/Harness.h"
+#include "support/MenuMarks.h"
+
+namespace {
+
+enum class Kind { Plain, Apple, Quit };
+
+struct EntryRow {
+  Kind kind;
+  std::string name, text;
+  const char* shortcut;  // nullptr: none assigned (separators)
+};
+
+struct MenuRow {
+  EntryRow title;
+  std::vector<EntryRow> items;
+};
+
+constexpr Kind P = Kind::Plain;
+
+const std::vector<MenuRow> Menus = {
+    {{P, "FileMenu", "&File", ""},
+     {{P, "FilePrintHelp", "Print Help", "Cmd+P"},
+      {P, "FilePrint", "Print Bingo Card Batch", "Cmd+Shift+P"},
+      {Kind::Quit, "FileQuit", "Quit", "Cmd+Q"}}},
+    {{P, "EditMenu", "&Edit", ""},
+     {{P, "EditUndo", "&Undo", "Cmd+Z"},
+      {P, "UntitledMenu1", "-", nullptr},
+      {P, "EditCut", "Cu&t", "Cmd+X"},
+      {P, "EditCopy", "&Copy", "Cmd+C"},
+      {P, "EditPaste", "&Paste", "Cmd+V"},
+      {P, "EditClear", "Clear", ""},
+      {P, "UntitledMenu0", "-", nullptr},
+      {P, "EditSelectAll", "Select &All", "Cmd+A"}}},
+    {{P, "PrintBatchSizeMenu", "Print Batch Size", ""},
+     {{P, "PrintBatchSizeBingoSheets", "1 Bingo Sheet", ""},
+      {P, "PrintBatchSizeBingoSheets1", "5 Bingo Sheets", ""},
+      {P, "PrintBatchSizeBingoSheets2", "10 Bingo Sheets", ""},
+      {P, "PrintBatchSizeBingoSheets3", "20 Bingo Sheets", ""},
+      {P, "PrintBatchSizeBingoSheets4", "50 Bingo Sheets", ""},
+      {P, "PrintBatchSizeBingoSheets5", "100 Bingo Sheets", ""}}},
+    {{P, "FontColorMenu", "Font Color", ""},
+     {{P, "FontColorBlue", "Blue", ""},
+      {P, "FontColorGreen", "Green", ""},
+      {P, "FontColorRed", "Red", ""},
+      {P, "FontColorOrange", "Orange", ""},
+      {P, "FontColorPurple", "Purple", ""},
+      {P, "FontColorBlack", "Black", ""}}},
+    {{P, "SoundMenu", "Sound", ""}, {{P, "SoundOn", "On", ""}, {P, "SoundOff", "Off", ""}}},
+    {{P, "ReferenceMenu", "References", ""}, {{P, "ReferenceShow", "Show References", ""}}},
+    {{Kind::Apple, "CheckforUpdateMenu", "Check for Update", ""}, {{P, "CheckforUpdateCheckNow", "Check Now", ""}}},
+    {{P, "HelpMenu", "Help ", ""},
+     {{P, "Helpshow", "Show Help", ""}, {Kind::Apple, "VelloranHelpAbout", "About...", ""}}},
+};
+
+void ExpectEntry(const fw::MenuItem& item, const EntryRow& row) {
+  SCOPED_TRACE(row.name);
+  EXPECT_EQ(item.Name(), row.name);
+  EXPECT_EQ(item.Text(), row.text);
+  EXPECT_EQ(item.KeyboardShortcut(), row.shortcut ? row.shortcut : "");
+  EXPECT_EQ(item.IsSeparator(), row.shortcut == nullptr);
+  EXPECT_TRUE(item.AutoEnable());
+  EXPECT_FALSE(item.Checked());
+  EXPECT_EQ(dynamic_cast<const fw::AppleMenuItem*>(&item) != nullptr, row.kind == Kind::Apple);
+  EXPECT_EQ(dynamic_cast<const fw::QuitMenuItem*>(&item) != nullptr, row.kind == Kind::Quit);
+}
+
+// The toolkit shows "Cmd" as the platform's command key, Ctrl here.
+QKeySequence Keys(const char* shortcut) {
+  QString text = QString(shortcut ? shortcut : "").replace("Cmd", "Ctrl");
+  return QKeySequence(text);
+}
+
+}  // namespace
+
+TEST(MenuBar, HoldsEightMenusOfEntriesAsTheTableBeforeAnyMark) {
+  startup::EarlyStartup();  // the bar exists, and is unmarked, before the main window opens
+  MenuBar1& bar = MenuBar1::Instance();
+  ASSERT_EQ(bar.Count(), static_cast<int>(Menus.size()));
+  int entries = 0;
+  for (int m = 0; m < bar.Count(); ++m) {
+    const MenuRow& row = Menus[static_cast<size_t>(m)];
+    ExpectEntry(bar.Item(m), row.title);
+    ASSERT_EQ(bar.Item(m).Count(), static_cast<int>(row.items.size())) << row.title.name;
+    for (int i = 0; i < bar.Item(m).Count(); ++i) ExpectEntry(bar.Item(m).Item(i), row.items[static_cast<size_t>(i)]);
+    entries += 1 + bar.Item(m).Count();
+  }
+  EXPECT_EQ(entries, 37);
+  EXPECT_TRUE(harness::CheckedEntries(bar).empty());
+}
+
+TEST(MenuBar, IsOneInstanceSharedByTheApplicationAndTheMainWindow) {
+  MenuBar1& first = MenuBar1::Instance();
+  EXPECT_EQ(&MenuBar1::Instance(), &first);
+  EXPECT_EQ(first.Count(), 8);  // built once
+  Window1& w = harness::StartProgram();
+  EXPECT_EQ(App::Instance().GetMenuBar(), &first);
+  EXPECT_EQ(w.GetMenuBar(), &first);
+}
+
+TEST(MenuBar, ShowsOnTheMainWindowWithItsTextsAndShortcuts) {
+  Window1& w = harness::StartProgram();
+  QMenuBar* shown = w.Frame()->menuBar();
+  const QList<QAction*> titles = shown->actions();
+  ASSERT_EQ(titles.size(), static_cast<qsizetype>(Menus.size()));
+  for (size_t m = 0; m < Menus.size(); ++m) {
+    QAction* title = titles[static_cast<qsizetype>(m)];
+    EXPECT_EQ(title->text().toStdString(), Menus[m].title.text);
+    ASSERT_NE(title->menu(), nullptr);
+    const QList<QAction*> items = title->menu()->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(Menus[m].items.size()));
+    for (size_t i = 0; i < Menus[m].items.size(); ++i) {
+      const EntryRow& row = Menus[m].items[i];
+      QAction* item = items[static_cast<qsizetype>(i)];
+      SCOPED_TRACE(row.name);
+      EXPECT_EQ(item->isSeparator(), row.shortcut == nullptr);
+      // A separator is a bare line: no text for the style to draw beside it.
+      EXPECT_EQ(item->text().toStdString(), item->isSeparator() ? "" : row.text);
+      if (item->isSeparator()) continue;
+      EXPECT_EQ(item->shortcut(), Keys(row.shortcut));
+      EXPECT_TRUE(item->isEnabled());
+    }
+  }
+}
+
+TEST(MenuBar, GlobalAndWindowAccessorsReachTheSameItems) {
+  Window1& w = harness::StartProgram();
+  struct Pair {
+    fw::MenuItem* (*global)();
+    fw::MenuItem& (Window1::*window)();
+  };
+  const Pair pairs[] = {
+      {&SoundOn, &Window1::SoundOn},
+      {&SoundOff, &Window1::SoundOff},
+      {&FontColorBlue, &Window1::FontColorBlue},
+      {&FontColorGreen, &Window1::FontColorGreen},
+      {&FontColorRed, &Window1::FontColorRed},
+      {&FontColorOrange, &Window1::FontColorOrange},
+      {&FontColorPurple, &Window1::FontColorPurple},
+      {&FontColorBlack, &Window1::FontColorBlack},
+      {&PrintBatchSizeBingoSheets, &Window1::PrintBatchSizeBingoSheets},
+      {&PrintBatchSizeBingoSheets1, &Window1::PrintBatchSizeBingoSheets1},
+      {&PrintBatchSizeBingoSheets2, &Window1::PrintBatchSizeBingoSheets2},
+      {&PrintBatchSizeBingoSheets3, &Window1::PrintBatchSizeBingoSheets3},
+      {&PrintBatchSizeBingoSheets4, &Window1::PrintBatchSizeBingoSheets4},
+      {&PrintBatchSizeBingoSheets5, &Window1::PrintBatchSizeBingoSheets5},
+  };
+  for (const Pair& pair : pairs) {
+    fw::MenuItem& fromWindow = (w.*pair.window)();
+    SCOPED_TRACE(fromWindow.Name());
+    ASSERT_EQ(pair.global(), &fromWindow);
+    bool marked = fromWindow.Checked();
+    pair.global()->SetChecked(!marked);
+    EXPECT_EQ(fromWindow.Checked(), !marked);
+  }
+  // The three entries of the framework's own kinds keep them through the window's accessors.
+  EXPECT_EQ(&w.FileQuit(), MenuBar1::Instance().Lookup("FileQuit"));
+  EXPECT_EQ(&w.VelloranHelpAbout(), MenuBar1::Instance().Lookup("VelloranHelpAbout"));
+  EXPECT_EQ(&w.CheckforUpdateMenu(), MenuBar1::Instance().Lookup("CheckforUpdateMenu"));
+}
