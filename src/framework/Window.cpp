@@ -94,6 +94,10 @@ Window::Window() : frame_(new WindowFrame(*this)), content_(new QWidget(frame_))
 
 Window::~Window() {
   detail::ForgetImplicit(this);
+  // Tearing the frame down moves the focus and stops timers; the toolkit's signals from that
+  // must not reach controls that are already gone, nor the handlers of a half-destroyed window.
+  frame_->blockSignals(true);
+  for (QObject* child : frame_->findChildren<QObject*>()) child->blockSignals(true);
   controls_.clear();
   delete frame_;
 }

@@ -6,12 +6,19 @@ bool SoundFlag = false;
 int BatchSize = 0;
 std::string FontColor;
 int CardNumber = 0;
-std::shared_ptr<std::vector<int>> NumberSet = std::make_shared<std::vector<int>>(75, 0);
+std::shared_ptr<std::vector<int>> NumberSet;
 std::string String1;
 int Balls = 0;
 int Plays = 0;
 int MyNumber = 0;
 fw::Color C = fw::RGB(0, 0, 0);
+
+void Initialise() { NumberSet = std::make_shared<std::vector<int>>(75, 0); }
+
+namespace {
+// Dynamic initialisation of this file runs after the constant-initialised globals above.
+const bool initialised = (Initialise(), true);
+}  // namespace
 
 void Release() {
   NumberSet.reset();
