@@ -150,8 +150,10 @@ int Window::Top() const { return frame_->frameGeometry().y() + ContentOffsetTop(
 int Window::Width() const { return frame_->width(); }
 int Window::Height() const { return frame_->height() - MenuHeight(); }
 
-void Window::SetLeft(int left) { frame_->move(left - ContentOffsetLeft(), frame_->frameGeometry().y()); }
-void Window::SetTop(int top) { frame_->move(frame_->frameGeometry().x(), top - ContentOffsetTop()); }
+// Placed through the client geometry, not the frame: before the window is first shown its frame
+// is not known yet, and a move would put the frame's corner where the content was meant to go.
+void Window::SetLeft(int left) { frame_->setGeometry(frame_->geometry().translated(left - Left(), 0)); }
+void Window::SetTop(int top) { frame_->setGeometry(frame_->geometry().translated(0, top - Top())); }
 void Window::SetWidth(int width) { frame_->resize(std::max(width, minWidth_), frame_->height()); }
 void Window::SetHeight(int height) {
   frame_->resize(frame_->width(), std::max(height, minHeight_) + MenuHeight());

@@ -1,14 +1,44 @@
 // The main window's life: open, grow to the screen, rescale on resize, close.
+#include "framework/Application.h"
+#include "framework/Errors.h"
+#include "framework/Screen.h"
 #include "game/Window1.h"
 
 void Window1::Event_Open() {
+  Window1& window = Window1::Instance();
+  // The present size becomes the design size that every later resize scales from.
+  RubberViews1().Init(window, 0, 0);
+  RubberViews1().CenterWindow();
+  BloomTimer().SetMode(1);
   Initialize();
   getPlist();
-  Refresh(true);
+  window.Refresh(true);
 }
 
-void Window1::BloomTimer_Action(fw::Timer&) {}
+// One second after opening, the whole frame, title bar included, fills the main screen's
+// available area.
+void Window1::BloomTimer_Action(fw::Timer&) {
+  Maximize();
+  int titleBar = Top() - Bounds().Top;
+  fw::ScreenArea screen = fw::Screen(0);
+  SetTop(screen.AvailableTop + titleBar);
+  SetLeft(screen.AvailableLeft);
+  SetWidth(screen.AvailableWidth);
+  SetHeight(screen.AvailableHeight - titleBar);
+}
 
-void Window1::Event_Resized() {}
+void Window1::Event_Resized() {
+  Window1& window = Window1::Instance();
+  RubberViews1().SizAll(window, false, false);
+  // The three game buttons share Pause/Continue's width, and Clear Game sits at its right edge.
+  StartGame().SetWidth(PauseContinue().Width());
+  ClearGame().SetWidth(PauseContinue().Width());
+  ClearGame().SetTop(StartGame().Top() + 14);
+  ClearGame().SetLeft(PauseContinue().Left() + PauseContinue().Width());
+  window.Refresh(true);
+}
 
-void Window1::Event_Close() {}
+void Window1::Event_Close() {
+  savePlist();
+  fw::Need(fw::Application::Current(), "the application object").Quit(0);
+}
