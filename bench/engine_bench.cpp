@@ -3,12 +3,10 @@
 // and a whole game of 75 calls from Start Game to Finished.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
 
+#include "BenchSupport.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
@@ -49,17 +47,10 @@ BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELLORAN_TEST_SCREENS, 1);
-  QTemporaryDir config;
-  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-  QApplication toolkit(argc, argv);
-  harness::InstallQuietSeams();  // speech is recorded, not played
-  window = &harness::StartProgram();
-  window->BloomTimer().SetMode(0);  // measured at the design size
-  if (!QTest::qWaitForWindowExposed(window->Frame())) return 1;
-  Module1::SoundFlag = true;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Run(argc, argv, [] {
+    window = &harness::StartProgram();
+    window->BloomTimer().SetMode(0);  // measured at the design size
+    Module1::SoundFlag = true;
+    return QTest::qWaitForWindowExposed(window->Frame());
+  });
 }

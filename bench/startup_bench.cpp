@@ -2,14 +2,12 @@
 // QMainWindow, measured in the same run; the ratio of the two is printed at the end.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 
+#include "BenchSupport.h"
 #include "app/Startup.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
@@ -56,19 +54,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELLORAN_TEST_SCREENS, 1);
-  QTemporaryDir config;
-  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-  QApplication toolkit(argc, argv);
-  harness::InstallQuietSeams();
-  benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  int result = bench::Run(argc, argv, [] { return true; }, &reporter);
   double bare = reporter.seconds["BM_EmptyMainWindowShown"];
   double program = reporter.seconds["BM_ProgramMainWindowShown"];
   if (bare > 0 && program > 0)
     std::cout << "Start-up to the main window shown: " << program / bare
               << " times a bare QApplication's empty QMainWindow\n";
-  return 0;
+  return result;
 }

@@ -1,0 +1,32 @@
+// What every benchmark program of the game sets up before it measures: the toolkit offscreen on
+// the tests' screen, a temporary preferences folder, and seams that keep speech and dialogs
+// away from a person.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <functional>
+
+#include "support/Harness.h"
+
+namespace bench {
+
+// Sets up, runs prepare (false: the program could not be brought to the state to measure),
+// then the benchmarks, shown through reporter (the console when none). Returns main's result.
+inline int Run(int argc, char** argv, const std::function<bool()>& prepare,
+               benchmark::BenchmarkReporter* reporter = nullptr) {
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELLORAN_TEST_SCREENS, 1);
+  QTemporaryDir config;
+  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+  QApplication toolkit(argc, argv);
+  harness::InstallQuietSeams();  // speech is recorded, not played
+  if (!prepare()) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench
