@@ -66,7 +66,7 @@ std::string Application::ShortVersion() const {
   return Str(MajorVersion()) + "." + Str(MinorVersion()) + "." + Str(BugVersion());
 }
 
-std::string Application::LongVersion() const { return "Velloran " + ShortVersion(); }
+std::string Application::LongVersion() const { return ShortVersion(); }
 
 void UnhandledException(const std::string& kind, const std::string& message) {
   static bool reporting = false;

@@ -40,7 +40,8 @@ class Application {
   int MinorVersion() const;
   int BugVersion() const;
   std::string ShortVersion() const;  // "3.0.0"
-  std::string LongVersion() const;   // "Velloran 3.0.0"
+  // The version as shown to people, in fields sized for a version number alone: "3.0.0".
+  std::string LongVersion() const;
 
  protected:
   virtual void Event_Open() {}

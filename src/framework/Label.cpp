@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "framework/Dispatch.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -15,7 +16,10 @@ Label::Label(Window& owner) : Control(owner), label_(new QLabel(owner.Content())
 
 void Label::SetText(const std::string& text) {
   text_ = text;
-  label_->setText(QString::fromStdString(text));
+  // A line may end in CR, LF or both; the toolkit breaks lines at LF only.
+  QString shown = QString::fromStdString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+  label_->setText(shown);
 }
 
 void Label::SetTextColor(Color color) {
@@ -34,6 +38,12 @@ void Label::SetTextAlign(int align) {
 void Label::SetTransparent(bool transparent) {
   transparent_ = transparent;
   label_->setAutoFillBackground(!transparent);
+}
+
+void Label::RaiseOpen() {
+  Dispatch([this] {
+    if (Open) Open(*this);
+  });
 }
 
 bool Label::SetProperty(const std::string& name, const Value& value) {

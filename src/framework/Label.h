@@ -1,5 +1,6 @@
 // A static text.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "framework/Color.h"
@@ -21,6 +22,10 @@ class Label : public Control {
   void SetTextAlign(int align);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
+
+  // Raised once the window has made its controls; the window raises it (RaiseOpen).
+  std::function<void(Label&)> Open;
+  void RaiseOpen();
 
  protected:
   bool SetProperty(const std::string& name, const Value& value) override;

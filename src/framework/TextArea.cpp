@@ -1,0 +1,128 @@
+#include "framework/TextArea.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "framework/Dispatch.h"
+#include "framework/StyledTextPrinter.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+TextArea::TextArea(Window& owner) : Control(owner), edit_(new QTextEdit(owner.Content())) {
+  edit_->setAcceptRichText(false);  // pasted text arrives plain; styles come from the program
+  edit_->setTabChangesFocus(true);
+  SetWidget(edit_);
+  SetScrollBars(vertical_, horizontal_);
+}
+
+std::string TextArea::Text() const {
+  // Each block is one line; the document's own separator is U+2029.
+  QString text = edit_->document()->toPlainText();
+  text.replace(QChar('\n'), QChar('\r'));
+  return text.toStdString();
+}
+
+void TextArea::SetText(const std::string& text) {
+  // Every line break (CR, LF or CR LF) starts a new block, so offsets match the text's characters.
+  QString plain = QString::fromStdString(text);
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+  edit_->setPlainText(plain);
+}
+
+int TextArea::SelStart() const { return edit_->textCursor().selectionStart(); }
+
+int TextArea::SelLength() const {
+  QTextCursor cursor = edit_->textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+namespace {
+int Clamp(int offset, const QTextEdit& edit) {
+  const int last = edit.document()->characterCount() - 1;  // the end, after the last character
+  return std::clamp(offset, 0, std::max(0, last));
+}
+}  // namespace
+
+void TextArea::SetSelStart(int offset) {
+  QTextCursor cursor = edit_->textCursor();
+  cursor.setPosition(Clamp(offset, *edit_));
+  edit_->setTextCursor(cursor);
+}
+
+void TextArea::SetSelLength(int length) {
+  QTextCursor cursor = edit_->textCursor();
+  const int start = cursor.selectionStart();
+  cursor.setPosition(start);
+  cursor.setPosition(Clamp(start + std::max(0, length), *edit_), QTextCursor::KeepAnchor);
+  edit_->setTextCursor(cursor);
+}
+
+void TextArea::SetSelTextColor(Color color) {
+  QTextCharFormat format;
+  format.setForeground(QColor(color.Red, color.Green, color.Blue));
+  edit_->textCursor().mergeCharFormat(format);
+}
+
+void TextArea::SetSelBold(bool bold) {
+  QTextCharFormat format;
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  edit_->textCursor().mergeCharFormat(format);
+}
+
+void TextArea::SetTextColor(Color color) {
+  textColor_ = color;
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Text, QColor(color.Red, color.Green, color.Blue));
+  edit_->setPalette(palette);
+}
+
+void TextArea::SetBackColor(Color color) {
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Base, QColor(color.Red, color.Green, color.Blue));
+  edit_->setPalette(palette);
+}
+
+bool TextArea::ReadOnly() const { return edit_->isReadOnly(); }
+void TextArea::SetReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
+
+void TextArea::SetScrollBars(bool vertical, bool horizontal) {
+  vertical_ = vertical;
+  horizontal_ = horizontal;
+  edit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  edit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // Without a horizontal scroll bar the lines wrap at the field's width.
+  edit_->setLineWrapMode(horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+
+std::unique_ptr<StyledTextPrinter> TextArea::styledTextPrinter(Graphics& page, double width) const {
+  return std::make_unique<StyledTextPrinter>(page, *edit_->document(), width, textColor_);
+}
+
+void TextArea::RaiseOpen() {
+  Dispatch([this] {
+    if (Open) Open(*this);
+  });
+}
+
+bool TextArea::SetProperty(const std::string& name, const Value& value) {
+  if (name == "Text") SetText(AsString(value, name));
+  else if (name == "TextColor") SetTextColor(AsColor(value, name));
+  else if (name == "BackColor") SetBackColor(AsColor(value, name));
+  else if (name == "ReadOnly") SetReadOnly(AsBool(value, name));
+  else if (name == "ScrollbarVertical") SetScrollBars(AsBool(value, name), horizontal_);
+  else if (name == "ScrollbarHorizontal") SetScrollBars(vertical_, AsBool(value, name));
+  else if (name == "Border") edit_->setFrameShape(AsBool(value, name) ? QFrame::StyledPanel : QFrame::NoFrame);
+  else if (name == "AcceptTabs") edit_->setTabChangesFocus(!AsBool(value, name));
+  else if (name == "Alignment") {
+    static const Qt::Alignment byCode[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const int code = AsInt(value, name);
+    edit_->setAlignment(byCode[code >= 0 && code <= 3 ? code : 0]);
+  } else return Control::SetProperty(name, value);
+  // Styled, Multiline, LineSpacing, LimitText, Format, Mask and the focus ring keep the
+  // toolkit's standard behaviour: the field is always styled, multi-line and single-spaced.
+  return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,59 @@
+// A scrollable, editable, styled text field. The text's lines end in a carriage return (CR);
+// selection offsets count characters from 0. Open is raised once the window has made its
+// controls (RaiseOpen), before the window's own Open.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/Color.h"
+#include "framework/Control.h"
+
+class QTextEdit;
+
+namespace fw {
+
+class Graphics;
+class StyledTextPrinter;
+
+class TextArea : public Control {
+ public:
+  explicit TextArea(Window& owner);
+
+  // The text without its styles; setting it drops every style.
+  std::string Text() const;
+  void SetText(const std::string& text);
+
+  int SelStart() const;
+  // Places the caret; the selection becomes empty.
+  void SetSelStart(int offset);
+  int SelLength() const;
+  // Selects that many characters from SelStart.
+  void SetSelLength(int length);
+  // Styles of the selected characters.
+  void SetSelTextColor(Color color);
+  void SetSelBold(bool bold);
+
+  Color TextColor() const { return textColor_; }
+  void SetTextColor(Color color);
+  void SetBackColor(Color color);
+  bool ReadOnly() const;
+  void SetReadOnly(bool readOnly);
+
+  // A printer of the styled text as it is now, in blocks of the given width on the page.
+  std::unique_ptr<StyledTextPrinter> styledTextPrinter(Graphics& page, double width) const;
+
+  std::function<void(TextArea&)> Open;
+  void RaiseOpen();
+
+ protected:
+  bool SetProperty(const std::string& name, const Value& value) override;
+
+ private:
+  void SetScrollBars(bool vertical, bool horizontal);
+  QTextEdit* edit_;
+  Color textColor_{};
+  bool vertical_ = true, horizontal_ = false;
+};
+
+}  // namespace fw
