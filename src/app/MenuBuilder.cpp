@@ -26,4 +26,21 @@ void BuildMenu(fw::MenuBar& bar, const Entry& title, const std::vector<Entry>& e
   for (const Entry& entry : entries) fw::Need(bar.Child(title.name), title.name).Append(Make(entry));
 }
 
+const Entry& EditMenuTitle() {
+  static const Entry title{EntryKind::Item, "EditMenu", "&Edit", ""};
+  return title;
+}
+
+const std::vector<Entry>& EditMenuEntries() {
+  static const std::vector<Entry> entries = {{EntryKind::Item, "EditUndo", "&Undo", "Cmd+Z"},
+                                             {EntryKind::Separator, "UntitledMenu1", "-", ""},
+                                             {EntryKind::Item, "EditCut", "Cu&t", "Cmd+X"},
+                                             {EntryKind::Item, "EditCopy", "&Copy", "Cmd+C"},
+                                             {EntryKind::Item, "EditPaste", "&Paste", "Cmd+V"},
+                                             {EntryKind::Item, "EditClear", "Clear", ""},
+                                             {EntryKind::Separator, "UntitledMenu0", "-", ""},
+                                             {EntryKind::Item, "EditSelectAll", "Select &All", "Cmd+A"}};
+  return entries;
+}
+
 }  // namespace menus

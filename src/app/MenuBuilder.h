@@ -19,4 +19,8 @@ struct Entry {
 // Appends the title to the bar, then each entry to the title (found again by name each time).
 void BuildMenu(fw::MenuBar& bar, const Entry& title, const std::vector<Entry>& entries);
 
+// The standard Edit menu's title and entries, alike on every bar that has one.
+const Entry& EditMenuTitle();
+const std::vector<Entry>& EditMenuEntries();
+
 }  // namespace menus

@@ -7,6 +7,7 @@
 #include "framework/Dispatch.h"
 #include "framework/Window.h"
 #include "game/Module1.h"
+#include "windows/MenuBar2.h"
 
 namespace startup {
 
@@ -61,6 +62,7 @@ void Finalize() {
   fw::ReleaseAllWindows();
   Module1::Release();
   MenuBar1::Release();
+  MenuBar2::Release();
   TheApp().reset();
 }
 

@@ -1,0 +1,39 @@
+// The upgrade offer of the update check.
+#include "app/Addresses.h"
+#include "app/App.h"
+#include "framework/Browser.h"
+#include "framework/MsgBox.h"
+#include "windows/updateWindow.h"
+
+namespace {
+constexpr int QuestionIcon = 32;
+}
+
+void updateWindow::askUpgrade(const std::string& version, const std::string& description,
+                              const std::string& download, bool free) {
+  fw::MessageDialog offer;
+  offer.Title = "New version available!";
+  offer.Message = "Version " + version + " is now available. ";
+  offer.Message += "(You are using version " + App::Instance().ShortVersion() + ".) ";
+  offer.Message += free ? "This is a free upgrade. " : "This is a paid upgrade. ";
+  offer.Message += "Would you like to automatically download ";
+  offer.Message += free ? "this update (using your web browser)?" : "the trial version (using your web browser)?";
+  // Text from the server: the dialog shows it as plain text, never as markup.
+  offer.Explanation = description;
+  offer.CancelButton = "Cancel";
+  offer.AlternateButton = "Go to Website";
+  offer.Icon = QuestionIcon;
+  switch (offer.ShowModal()) {
+    case fw::MessageDialog::Pressed::Cancel:
+      Close();
+      break;
+    case fw::MessageDialog::Pressed::Action:
+      fw::ShowURL(download);
+      Close();
+      break;
+    case fw::MessageDialog::Pressed::Alternate:
+      // The window stays open and idle until the user closes it.
+      fw::ShowURL(addresses::MakerHomePage());
+      break;
+  }
+}

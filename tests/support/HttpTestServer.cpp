@@ -1,0 +1,79 @@
+#include "support/HttpTestServer.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <stdexcept>
+
+namespace harness {
+
+struct HttpTestServer::Impl {
+  enum class Mode { Respond, Close, Hold };
+  QTcpServer server;
+  Mode mode = Mode::Respond;
+  int status = 200;
+  std::string body;
+  std::vector<std::string> paths;
+  std::vector<QPointer<QTcpSocket>> held;
+
+  void Answer(QTcpSocket* socket) const {
+    QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + (status < 400 ? " OK" : " Error") + "\r\n";
+    reply += "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(qsizetype(body.size())) +
+             "\r\nConnection: close\r\n\r\n";
+    reply += QByteArray::fromStdString(body);
+    socket->write(reply);
+    socket->disconnectFromHost();
+  }
+
+  // Reads until the end of the request's header, then answers as the mode says.
+  void Serve(QTcpSocket* socket) {
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+      if (socket->property("seen").toBool()) return;
+      QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+      socket->setProperty("request", request);
+      if (!request.contains("\r\n\r\n")) return;
+      socket->setProperty("seen", true);
+      paths.push_back(request.split(' ').value(1).toStdString());
+      switch (mode) {
+        case Mode::Respond: Answer(socket); break;
+        case Mode::Close: socket->abort(); break;
+        case Mode::Hold: held.emplace_back(socket); break;
+      }
+    });
+  }
+};
+
+HttpTestServer::HttpTestServer() : impl_(std::make_unique<Impl>()) {
+  if (!impl_->server.listen(QHostAddress::LocalHost, 0))
+    throw std::runtime_error("the test server could not listen: " + impl_->server.errorString().toStdString());
+  QObject::connect(&impl_->server, &QTcpServer::newConnection, &impl_->server, [this] {
+    while (QTcpSocket* socket = impl_->server.nextPendingConnection()) impl_->Serve(socket);
+  });
+}
+
+HttpTestServer::~HttpTestServer() = default;
+
+std::string HttpTestServer::HostPort() const { return "127.0.0.1:" + std::to_string(impl_->server.serverPort()); }
+
+void HttpTestServer::Respond(int status, const std::string& body) {
+  impl_->mode = Impl::Mode::Respond;
+  impl_->status = status;
+  impl_->body = body;
+}
+
+void HttpTestServer::CloseAtOnce() { impl_->mode = Impl::Mode::Close; }
+
+void HttpTestServer::Hold() { impl_->mode = Impl::Mode::Hold; }
+
+void HttpTestServer::Release() {
+  for (const QPointer<QTcpSocket>& socket : impl_->held)
+    if (socket && socket->state() == QAbstractSocket::ConnectedState) impl_->Answer(socket);
+  impl_->held.clear();
+}
+
+const std::vector<std::string>& HttpTestServer::Paths() const { return impl_->paths; }
+
+int HttpTestServer::Held() const { return static_cast<int>(impl_->held.size()); }
+
+}  // namespace harness

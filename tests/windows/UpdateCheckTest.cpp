@@ -1,0 +1,268 @@
+// The update check against a real HTTP server on 127.0.0.1: current, newer, lower, a fourth
+// field, an empty body, an HTTP error status, a broken connection, and a reply that comes late.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/Addresses.h"
+#include "app/App.h"
+#include "framework/Label.h"
+#include "framework/ProgressBar.h"
+#include "framework/PushButton.h"
+#include "support/Harness.h"
+#include "support/HttpTestServer.h"
+#include "windows/selfTest.h"
+#include "windows/updateWindow.h"
+#include "Live.h"
+
+using harness::Seen;
+
+namespace {
+
+const char* const NoticeCurrent = "You are using the current version. No update is available.";
+// The offer's buttons as the dialog shows them: action, "Go to Website", cancel.
+constexpr int Download = 0, GoToWebsite = 1, CancelOffer = 2;
+
+std::string Running() { return App::Instance().ShortVersion(); }
+std::string Newer() { return std::to_string(App::Instance().MajorVersion()) + "." + std::to_string(App::Instance().MinorVersion() + 1) + ".0"; }
+std::string Lower() { return std::to_string(App::Instance().MajorVersion() - 1) + ".9.9"; }
+
+std::string UpdateFile(const std::string& version, const std::string& description = "Faster calls.",
+                       const std::string& free = "<Free>Yes</Free>") {
+  return "<?xml version=\"1.0\"?>\n<Update>\n<CurrentVersion>" + version + "</CurrentVersion>\n<Description>" +
+         description + "</Description>\n" + free + "\n</Update>\n";
+}
+
+std::string Offer(const std::string& version, bool free) {
+  return "Version " + version + " is now available. (You are using version " + Running() + ".) " +
+         (free ? "This is a free upgrade. Would you like to automatically download this update (using your web browser)?"
+               : "This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?");
+}
+
+// What the Update window showed when a dialog came up.
+struct Shown {
+  std::string label;
+  bool barVisible = false;
+};
+
+class UpdateCheck : public testing::Test {
+ protected:
+  void SetUp() override {
+    harness::StartProgram();
+    fw::seams().updateHost = server_.HostPort();
+    // Records the Update window as the person sees it behind each dialog, then answers as the
+    // quiet seams do.
+    auto answer = fw::seams().modalAnswer;
+    fw::seams().modalAnswer = [this, answer](const fw::MessageRequest& request) {
+      if (live::IsOpen<updateWindow>())
+        shown_.push_back({updateWindow::Instance().Label1().Text(), updateWindow::Instance().ProgressBar1().Visible()});
+      return answer(request);
+    };
+  }
+  void TearDown() override { fw::seams().updateHost.reset(); }
+
+  // Check Now, then "Check for Updates", as the person chooses them.
+  void Check() {
+    EXPECT_TRUE(App::Instance().CheckforUpdateCheckNow_Action());
+    harness::Click(selfTest::Instance().PushButton1());
+  }
+  // Runs the event loop until the check has an outcome: a dialog or a closed Update window.
+  void AwaitOutcome(size_t dialogsBefore = 0) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Seen().dialogs.size() > dialogsBefore || !live::IsOpen<updateWindow>(); }, 20000));
+    harness::Settle();
+  }
+
+  harness::HttpTestServer server_;
+  std::vector<Shown> shown_;
+};
+
+}  // namespace
+
+TEST_F(UpdateCheck, SelfTestShowsTheRunningVersionAndTheCheckAsksForTheUpdateFileWhileTheBarIsBusy) {
+  server_.Hold();
+  EXPECT_TRUE(App::Instance().CheckforUpdateCheckNow_Action());
+  selfTest& self = selfTest::Instance();
+  EXPECT_EQ(self.Title(), "Self Test");
+  EXPECT_EQ(self.Label2().Text(), App::Instance().LongVersion());
+  EXPECT_TRUE(self.PushButton1().Default());
+  harness::Click(self.PushButton1());
+  updateWindow& update = updateWindow::Instance();
+  EXPECT_EQ(update.Title(), "Update");
+  EXPECT_EQ(update.Label1().Text(), "Checking for update...");
+  EXPECT_EQ(update.ProgressBar1().Maximum(), 0);
+  EXPECT_TRUE(update.PushButton1().Default());
+  EXPECT_TRUE(update.PushButton1().Cancel());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
+  EXPECT_EQ(server_.Paths(), std::vector<std::string>{"/Updates/velloran.xml"});
+
+  // A second press while it is open only brings it forward: no second request.
+  harness::Click(self.PushButton1());
+  EXPECT_EQ(&updateWindow::Instance(), &update);
+  harness::Wait(50);
+  EXPECT_EQ(server_.Paths().size(), 1u);
+}
+
+struct CurrentCase {
+  const char* name;
+  int status;
+  std::string (*version)();
+  friend void PrintTo(const CurrentCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CurrentVersion : public UpdateCheck, public testing::WithParamInterface<CurrentCase> {};
+
+TEST_P(CurrentVersion, SaysSoThenClosesBothWindows) {
+  server_.Respond(GetParam().status, UpdateFile(GetParam().version()));
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].label, "This version is current.");
+  EXPECT_FALSE(shown_[0].barVisible);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !live::IsOpen<updateWindow>(); }, 20000));
+  EXPECT_FALSE(live::IsOpen<selfTest>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CurrentVersion,
+    testing::Values(CurrentCase{"Same", 200, Running},
+                    CurrentCase{"FourthFieldIgnored", 200, [] { return Running() + ".9"; }},
+                    CurrentCase{"HttpErrorStatusWithABodyIsStillRead", 500, Running}),
+    [](const testing::TestParamInfo<CurrentCase>& info) { return std::string(info.param.name); });
+
+struct OfferCase {
+  const char* name;
+  std::string (*version)();
+  std::string freeElement;
+  bool free;
+  friend void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UpgradeOffer : public UpdateCheck, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(UpgradeOffer, OffersTheFilesVersionWithTheDescriptionAsPlainExplanation) {
+  const std::string description = "  Two lines:\n<b>bold?</b> & more ";
+  server_.Respond(200, UpdateFile(GetParam().version(), description, GetParam().freeElement));
+  Seen().answers.push_back(CancelOffer);
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  const fw::MessageRequest& offer = Seen().dialogs[0];
+  EXPECT_EQ(offer.Title, "New version available!");
+  EXPECT_EQ(offer.Message, Offer(GetParam().version(), GetParam().free));
+  EXPECT_EQ(offer.Explanation, description);
+  EXPECT_EQ(offer.Buttons, (std::vector<std::string>{"OK", "Go to Website", "Cancel"}));
+  EXPECT_EQ(offer.Icon, 32);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].label, "Checking for update...");
+  EXPECT_FALSE(shown_[0].barVisible);
+  // Cancel closes the Update window only.
+  EXPECT_FALSE(live::IsOpen<updateWindow>());
+  EXPECT_TRUE(live::IsOpen<selfTest>());
+  EXPECT_TRUE(Seen().urls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, UpgradeOffer,
+    testing::Values(OfferCase{"NewerFree", Newer, "<Free>Yes</Free>", true},
+                    OfferCase{"LowerCountsAsNew", Lower, "<Free>Yes</Free>", true},
+                    OfferCase{"PaidWhenNo", Newer, "<Free>No</Free>", false},
+                    OfferCase{"PaidWhenEmpty", Newer, "<Free></Free>", false},
+                    OfferCase{"PaidWhenBlankBeforeYes", Newer, "<Free> Yes</Free>", false},
+                    OfferCase{"PaidWhenMissing", Newer, "", false}),
+    [](const testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheck, TheActionButtonOpensTheDownloadPageAndClosesTheUpdateWindow) {
+  server_.Respond(200, UpdateFile(Newer()));
+  Seen().answers.push_back(Download);
+  Check();
+  AwaitOutcome();
+  EXPECT_EQ(Seen().urls, std::vector<std::string>{addresses::DownloadPage()});
+  EXPECT_EQ(addresses::DownloadPage().rfind("http://" + addresses::MakerHost() + "/", 0), 0u);
+  EXPECT_FALSE(live::IsOpen<updateWindow>());
+  EXPECT_TRUE(live::IsOpen<selfTest>());
+}
+
+TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancelThenANewCheckAsksAgain) {
+  server_.Respond(200, UpdateFile(Newer()));
+  Seen().answers.push_back(GoToWebsite);
+  Check();
+  AwaitOutcome();
+  EXPECT_EQ(Seen().urls, std::vector<std::string>{"http://" + addresses::MakerHost()});
+  ASSERT_TRUE(live::IsOpen<updateWindow>());
+  updateWindow& idle = updateWindow::Instance();
+  EXPECT_EQ(idle.Label1().Text(), "Checking for update...");
+  EXPECT_FALSE(idle.ProgressBar1().Visible());
+  harness::Wait(50);
+  EXPECT_EQ(server_.Paths().size(), 1u);
+
+  harness::Click(idle.PushButton1());
+  harness::Settle();
+  EXPECT_FALSE(live::IsOpen<updateWindow>());
+  Seen().answers.push_back(CancelOffer);
+  harness::Click(selfTest::Instance().PushButton1());
+  AwaitOutcome(1);
+  EXPECT_EQ(server_.Paths().size(), 2u);
+  EXPECT_EQ(Seen().dialogs.size(), 2u);
+}
+
+TEST_F(UpdateCheck, AnEmptyBodyClosesTheUpdateWindowInSilence) {
+  server_.Respond(200, "");
+  Check();
+  AwaitOutcome();
+  EXPECT_TRUE(Seen().dialogs.empty());
+  EXPECT_FALSE(live::IsOpen<updateWindow>());
+  EXPECT_TRUE(live::IsOpen<selfTest>());
+}
+
+TEST_F(UpdateCheck, TheFirstStartTagCountsEvenInsideAnotherElement) {
+  server_.Respond(200, "<Description>see <CurrentVersion>9.9.9</CurrentVersion></Description><CurrentVersion>" +
+                           Running() + "</CurrentVersion>");
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer("9.9.9", false));
+  EXPECT_EQ(Seen().dialogs[0].Explanation, "see <CurrentVersion>9.9.9</CurrentVersion>");
+}
+
+TEST_F(UpdateCheck, AMissingEndTagGivesAnEmptyValueAndTheCheckGoesOn) {
+  server_.Respond(200, "<CurrentVersion>" + Running() + "<Free>Yes</Free>");
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer("", true));
+  EXPECT_EQ(Seen().dialogs[0].Explanation, "");
+}
+
+TEST_F(UpdateCheck, ABrokenConnectionBeepsReportsTheCodeAndClosesBothWindows) {
+  server_.CloseAtOnce();
+  Check();
+  AwaitOutcome();
+  EXPECT_EQ(Seen().beeps, 1);
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  const std::string& text = Seen().dialogs[0].Message;
+  const std::string prefix = "There was a communication error with the website. Please try again later. (Code: ";
+  ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+  const std::string code = text.substr(prefix.size());
+  ASSERT_GE(code.size(), 2u);
+  EXPECT_EQ(code.back(), ')');
+  EXPECT_EQ(code.find_first_not_of("0123456789"), code.size() - 1) << code;
+  EXPECT_NE(code, "0)");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !live::IsOpen<updateWindow>(); }, 20000));
+  EXPECT_FALSE(live::IsOpen<selfTest>());
+}
+
+TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
+  server_.Respond(200, UpdateFile(Running()));
+  server_.Hold();
+  Check();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
+  harness::Click(updateWindow::Instance().PushButton1());
+  server_.Release();  // the server answers before the client has seen the close
+  harness::Wait(200);
+  EXPECT_TRUE(Seen().dialogs.empty());
+  EXPECT_FALSE(live::IsOpen<updateWindow>());
+  EXPECT_TRUE(live::IsOpen<selfTest>());
+  EXPECT_EQ(server_.Paths().size(), 1u);
+}
