@@ -39,17 +39,7 @@ void MenuBar1::Untitled0() {
              {EntryKind::Quit, "FileQuit", "Quit", "Cmd+Q"}});
 }
 
-void MenuBar1::Untitled1() {
-  BuildMenu(*this, {Plain, "EditMenu", "&Edit", ""},
-            {{Plain, "EditUndo", "&Undo", "Cmd+Z"},
-             {EntryKind::Separator, "UntitledMenu1", "-", ""},
-             {Plain, "EditCut", "Cu&t", "Cmd+X"},
-             {Plain, "EditCopy", "&Copy", "Cmd+C"},
-             {Plain, "EditPaste", "&Paste", "Cmd+V"},
-             {Plain, "EditClear", "Clear", ""},
-             {EntryKind::Separator, "UntitledMenu0", "-", ""},
-             {Plain, "EditSelectAll", "Select &All", "Cmd+A"}});
-}
+void MenuBar1::Untitled1() { BuildMenu(*this, menus::EditMenuTitle(), menus::EditMenuEntries()); }
 
 void MenuBar1::Untitled2() {
   BuildMenu(*this, {Plain, "PrintBatchSizeMenu", "Print Batch Size", ""},

@@ -51,6 +51,10 @@ class Control {
   bool Bold() const { return bold_; }
   void SetBold(bool bold);
 
+  // Raises the control's Open event, if it has one; the window does this for every control,
+  // in creation order, once it has made them all and before its own Open.
+  virtual void RaiseOpen() {}
+
   // Applies design settings in order. Settings without behaviour of their own are kept as given.
   void Apply(const Props& settings);
   const Value* Setting(const std::string& name) const;

@@ -7,10 +7,14 @@
 namespace fw {
 
 namespace {
+bool Installed(const QString& family) {
+  static const QStringList families = QFontDatabase::families();
+  return families.contains(family, Qt::CaseInsensitive);
+}
+
 QString FirstInstalled(std::initializer_list<const char*> candidates) {
-  const QStringList families = QFontDatabase::families();
   for (const char* name : candidates)
-    if (families.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) return QString::fromLatin1(name);
+    if (Installed(QString::fromLatin1(name))) return QString::fromLatin1(name);
   return QApplication::font().family();
 }
 }  // namespace
@@ -18,7 +22,7 @@ QString FirstInstalled(std::initializer_list<const char*> candidates) {
 QString InstalledFamily(const std::string& family) {
   if (family.empty() || family == "System") return QApplication::font().family();
   QString wanted = QString::fromStdString(family);
-  if (QFontDatabase::families().contains(wanted, Qt::CaseInsensitive)) return wanted;
+  if (Installed(wanted)) return wanted;
   if (family == "Courier" || family == "Courier New")
     return FirstInstalled({"Liberation Mono", "DejaVu Sans Mono", "Nimbus Mono PS"});
   // Helvetica, Helvetica Neue, Arial and every other missing family: a neutral sans serif.

@@ -23,9 +23,9 @@ class Label : public Control {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
 
-  // Raised once the window has made its controls; the window raises it (RaiseOpen).
+  // Raised once the window has made all its controls, before the window's own Open.
   std::function<void(Label&)> Open;
-  void RaiseOpen();
+  void RaiseOpen() override;
 
  protected:
   bool SetProperty(const std::string& name, const Value& value) override;

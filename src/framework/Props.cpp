@@ -10,6 +10,10 @@ namespace {
 }
 }  // namespace
 
+Props Place(int left, int top, int width, int height) {
+  return {{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}};
+}
+
 int AsInt(const Value& value, const std::string& name) {
   if (auto* i = std::get_if<int>(&value)) return *i;
   if (auto* d = std::get_if<double>(&value)) return static_cast<int>(*d);

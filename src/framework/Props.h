@@ -12,6 +12,9 @@ namespace fw {
 using Value = std::variant<bool, int, double, std::string, Color, std::vector<std::string>>;
 using Props = std::vector<std::pair<std::string, Value>>;
 
+// The design settings of a control's place: left, top, width and height.
+Props Place(int left, int top, int width, int height);
+
 // A setting read as a number, a truth value or a text; a RuntimeException when it is of another kind.
 int AsInt(const Value& value, const std::string& name);
 double AsDouble(const Value& value, const std::string& name);

@@ -1,6 +1,6 @@
 // A scrollable, editable, styled text field. The text's lines end in a carriage return (CR);
-// selection offsets count characters from 0. Open is raised once the window has made its
-// controls (RaiseOpen), before the window's own Open.
+// selection offsets count characters from 0. Open is raised once the window has made all its
+// controls, before the window's own Open.
 #pragma once
 #include <functional>
 #include <memory>
@@ -44,7 +44,7 @@ class TextArea : public Control {
   std::unique_ptr<StyledTextPrinter> styledTextPrinter(Graphics& page, double width) const;
 
   std::function<void(TextArea&)> Open;
-  void RaiseOpen();
+  void RaiseOpen() override;
 
  protected:
   bool SetProperty(const std::string& name, const Value& value) override;

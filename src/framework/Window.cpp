@@ -106,6 +106,7 @@ void Window::Construct() {
   Layout();
   CreateControls();
   AddMenuHandlers();
+  for (const auto& control : controls_) control->RaiseOpen();
   built_ = true;
   Event_Open();
 }
@@ -164,12 +165,10 @@ Rect Window::Bounds() const {
   return Rect{r.x(), r.y(), r.width(), r.height()};
 }
 
-const std::string& Window::Title() const {
-  static thread_local std::string title;
-  title = frame_->windowTitle().toStdString();
-  return title;
+void Window::SetTitle(const std::string& title) {
+  title_ = title;
+  frame_->setWindowTitle(QString::fromStdString(title));
 }
-void Window::SetTitle(const std::string& title) { frame_->setWindowTitle(QString::fromStdString(title)); }
 
 void Window::Show() {
   frame_->show();

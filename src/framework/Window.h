@@ -46,7 +46,7 @@ class Window {
   Rect Bounds() const;
   int MinWidth() const { return minWidth_; }
   int MinHeight() const { return minHeight_; }
-  const std::string& Title() const;
+  const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
 
   void Show();
@@ -110,6 +110,7 @@ class Window {
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
   MenuBar* menuBar_ = nullptr;
+  std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
   bool maximizeButton_ = true, minimizeButton_ = true, closeButton_ = true, resizeable_ = true;
   bool built_ = false;

@@ -11,6 +11,7 @@
 
 namespace {
 
+using fw::Place;
 using fw::Props;
 using fw::RGB;
 
@@ -39,10 +40,6 @@ constexpr fw::Color Blue = RGB(0, 0, 255);
 constexpr fw::Color Black = RGB(0, 0, 0);
 constexpr fw::Color White = RGB(255, 255, 255);
 const char* const HelveticaNeue = "Helvetica Neue";
-
-Props Place(int left, int top, int width, int height) {
-  return {{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}};
-}
 
 Props Join(Props a, const Props& b) {
   a.insert(a.end(), b.begin(), b.end());

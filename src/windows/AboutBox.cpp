@@ -18,7 +18,7 @@ fw::Props With(fw::Props settings, const fw::Props& more) {
 }
 
 fw::Props Button(int top, const char* caption, int tabIndex) {
-  return With(design::Place(72, top, 120, 21),
+  return With(fw::Place(72, top, 120, 21),
               {{"TextUnit", 0}, {"Caption", std::string(caption)}, {"TextFont", std::string("System")},
                {"Bold", true}, {"Default", false}, {"Cancel", false}, {"ButtonStyle", 0}, {"TabIndex", tabIndex}});
 }
@@ -42,7 +42,6 @@ void AboutBox::Layout() {
 
 void AboutBox::CreateControls() {
   CreateControls0();
-  design::RaiseOpenEvents(*this);
 }
 
 void AboutBox::CreateControls0() {
@@ -53,16 +52,16 @@ void AboutBox::CreateControls0() {
   site.Apply(Button(217, "Visit Web Site", 1));
   site.Action = [this](fw::PushButton& b) { PushButton2_Action(b); };
 
-  New<fw::Label>("StaticText2").Apply(Text(design::Place(80, 86, 104, 87), Credits, "System", false, 1, true, 2));
+  New<fw::Label>("StaticText2").Apply(Text(fw::Place(80, 86, 104, 87), Credits, "System", false, 1, true, 2));
   fw::Label& name = New<fw::Label>("StaticText1");
   name.SetTextSize(30);
-  name.Apply(Text(design::Place(20, 20, 224, 45), "Velloran", "Arial", true, 1, false, 3));
+  name.Apply(Text(fw::Place(20, 20, 224, 45), "Velloran", "Arial", true, 1, false, 3));
   fw::Label& versionTitle = New<fw::Label>("StaticText3");
   versionTitle.SetTextSize(12);
-  versionTitle.Apply(Text(design::Place(76, 60, 56, 20), "Version:", "Arial", true, 0, false, 4));
+  versionTitle.Apply(Text(fw::Place(76, 60, 56, 20), "Version:", "Arial", true, 0, false, 4));
   fw::Label& version = New<fw::Label>("StaticText4");
   version.SetTextSize(12);
-  version.Apply(Text(design::Place(133, 60, 55, 20), "4.0.0 Intel", "Arial", true, 2, false, 5));
+  version.Apply(Text(fw::Place(133, 60, 55, 20), "4.0.0 Intel", "Arial", true, 2, false, 5));
   version.Open = [this](fw::Label& label) { StaticText4_Open(label); };
 }
 

@@ -6,15 +6,8 @@
 
 namespace design {
 
-// Left, top, width and height of a control.
-fw::Props Place(int left, int top, int width, int height);
-
 // The window settings these windows share; each adds its title, size and buttons.
 fw::Props FixedWindow(const char* title, int width, int height, bool minimizeButton);
-
-// Raises the Open event of every control that has one, in creation order: the last step of
-// making a window's controls.
-void RaiseOpenEvents(fw::Window& window);
 
 // The window's control of that name as its class; a NilObjectException when there is none.
 template <class C>

@@ -23,13 +23,12 @@ void Help::Layout() {
 
 void Help::CreateControls() {
   CreateControls0();
-  design::RaiseOpenEvents(*this);
 }
 
 void Help::CreateControls0() {
   fw::TextArea& area = New<fw::TextArea>("TextArea1");
   area.Apply({{"LineSpacing", 1.0}, {"TextUnit", 0}});
-  fw::Props settings = design::Place(20, 20, 506, 451);
+  fw::Props settings = fw::Place(20, 20, 506, 451);
   settings.insert(settings.end(),
                   {{"LockLeft", false},        {"LockTop", false},        {"LockRight", false},
                    {"LockBottom", false},      {"Text", helptext::Text()}, {"TextFont", std::string("System")},

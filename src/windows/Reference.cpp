@@ -38,11 +38,10 @@ void Reference::Layout() {
 
 void Reference::CreateControls() {
   CreateControls0();
-  design::RaiseOpenEvents(*this);
 }
 
 void Reference::CreateControls0() {
-  fw::Props text = Bold(design::Place(21, 19, 280, 37));
+  fw::Props text = Bold(fw::Place(21, 19, 280, 37));
   text.insert(text.end(), {{"Text", std::string("Here are three wonderful bingo references available on the internet.")},
                            {"TextAlign", 1}, {"Multiline", true}, {"TextColor", fw::RGB(0, 0, 0)},
                            {"Selectable", false}, {"Transparent", false}, {"TabIndex", 0}});
@@ -50,7 +49,7 @@ void Reference::CreateControls0() {
   int tabIndex = 1;
   for (const ButtonDesign& design : Buttons) {
     fw::PushButton& button = New<fw::PushButton>(design.name);
-    fw::Props settings = Bold(design::Place(101, design.top, 120, 20));
+    fw::Props settings = Bold(fw::Place(101, design.top, 120, 20));
     settings.insert(settings.end(), {{"Caption", std::string(design.caption)}, {"Default", false},
                                      {"Cancel", false}, {"ButtonStyle", 0}, {"TabIndex", tabIndex++}});
     button.Apply(settings);

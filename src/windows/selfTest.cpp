@@ -28,21 +28,20 @@ void selfTest::Layout() {
 
 void selfTest::CreateControls() {
   CreateControls0();
-  design::RaiseOpenEvents(*this);
 }
 
 void selfTest::CreateControls0() {
-  fw::Props title = Common(design::Place(43, 20, 61, 20), 0);
+  fw::Props title = Common(fw::Place(43, 20, 61, 20), 0);
   title.insert(title.end(), {{"Text", std::string("Version:")}, {"TextAlign", 0}, {"TextColor", fw::RGB(0, 0, 0)}});
   New<fw::Label>("Label1").Apply(title);
 
-  fw::Props version = Common(design::Place(100, 20, 71, 20), 1);
+  fw::Props version = Common(fw::Place(100, 20, 71, 20), 1);
   version.insert(version.end(), {{"TextAlign", 2}, {"TextColor", fw::RGB(0, 0, 0)}});
   fw::Label& label2 = New<fw::Label>("Label2");
   label2.Apply(version);
   label2.Open = [this](fw::Label& label) { Label2_Open(label); };
 
-  fw::Props check = Common(design::Place(28, 61, 157, 21), 2);
+  fw::Props check = Common(fw::Place(28, 61, 157, 21), 2);
   check.insert(check.end(), {{"Caption", std::string("Check for Updates")}, {"Default", true}, {"Cancel", false}});
   fw::PushButton& button = New<fw::PushButton>("PushButton1");
   button.Apply(check);

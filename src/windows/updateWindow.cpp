@@ -28,17 +28,16 @@ void updateWindow::Layout() {
 
 void updateWindow::CreateControls() {
   CreateControls0();
-  design::RaiseOpenEvents(*this);
 }
 
 void updateWindow::CreateControls0() {
   fw::Label& label = New<fw::Label>("Label1");
   label.Apply({{"TextUnit", 0}, {"TextSize", 12}});
-  label.Apply(Locked(design::Place(20, 19, 266, 20), 0));
+  label.Apply(Locked(fw::Place(20, 19, 266, 20), 0));
   label.Apply({{"Text", std::string("Checking for update...")}, {"TextFont", std::string("Arial")},
                {"Bold", false}, {"TextAlign", 0}, {"TextColor", fw::RGB(0, 0, 0)}});
 
-  New<fw::ProgressBar>("ProgressBar1").Apply(Locked(design::Place(20, 46, 260, 12), 1));
+  New<fw::ProgressBar>("ProgressBar1").Apply(Locked(fw::Place(20, 46, 260, 12), 1));
   ProgressBar1().Apply({{"Maximum", 100}, {"Value", 0}});
 
   fw::HTTPSocket& socket = New<fw::HTTPSocket>("hp");
@@ -50,7 +49,7 @@ void updateWindow::CreateControls0() {
 
   fw::PushButton& cancel = New<fw::PushButton>("PushButton1");
   cancel.Apply({{"TextUnit", 0}});
-  cancel.Apply(Locked(design::Place(208, 80, 72, 20), 3));
+  cancel.Apply(Locked(fw::Place(208, 80, 72, 20), 3));
   cancel.Apply({{"Caption", std::string("Cancel")}, {"TextFont", std::string("System")}, {"Bold", false},
                 {"Default", true}, {"Cancel", true}});
   cancel.Action = [this](fw::PushButton& pressed) { PushButton1_Action(pressed); };
