@@ -1,10 +1,13 @@
 #include "framework/TextArea.h"
 
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include "framework/Dispatch.h"
+#include "framework/SpellChecker.h"
+#include "framework/SpellHighlighter.h"
 #include "framework/StyledTextPrinter.h"
 #include "framework/Window.h"
 
@@ -76,12 +79,41 @@ void TextArea::SetTextColor(Color color) {
   QPalette palette = edit_->palette();
   palette.setColor(QPalette::Text, QColor(color.Red, color.Green, color.Blue));
   edit_->setPalette(palette);
+  ApplyInactiveSelection();
 }
 
 void TextArea::SetBackColor(Color color) {
   QPalette palette = edit_->palette();
   palette.setColor(QPalette::Base, QColor(color.Red, color.Green, color.Blue));
   edit_->setPalette(palette);
+  ApplyInactiveSelection();
+}
+
+void TextArea::SetHideSelection(bool hide) {
+  hideSelection_ = hide;
+  ApplyInactiveSelection();
+}
+
+void TextArea::ApplyInactiveSelection() {
+  // The field draws its selection in the inactive colours whenever it lacks the focus, as it
+  // does in an inactive window; a selection in the field's own colours cannot be seen.
+  QPalette palette = edit_->palette();
+  const QPalette shown = hideSelection_ ? palette : QApplication::palette(edit_);
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   shown.color(QPalette::Inactive, hideSelection_ ? QPalette::Base : QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   shown.color(QPalette::Inactive, hideSelection_ ? QPalette::Text : QPalette::HighlightedText));
+  edit_->setPalette(palette);
+}
+
+void TextArea::SetSpellChecking(bool on) {
+  if (on == SpellChecking()) return;
+  if (on) {
+    spellHighlighter_ = new SpellHighlighter(SpellChecker::English(), edit_->document());
+  } else {
+    delete spellHighlighter_;  // takes its underlines away with it
+    spellHighlighter_ = nullptr;
+  }
 }
 
 bool TextArea::ReadOnly() const { return edit_->isReadOnly(); }
@@ -115,6 +147,8 @@ bool TextArea::SetProperty(const std::string& name, const Value& value) {
   else if (name == "ScrollbarHorizontal") SetScrollBars(vertical_, AsBool(value, name));
   else if (name == "Border") edit_->setFrameShape(AsBool(value, name) ? QFrame::StyledPanel : QFrame::NoFrame);
   else if (name == "AcceptTabs") edit_->setTabChangesFocus(!AsBool(value, name));
+  else if (name == "SpellChecking") SetSpellChecking(AsBool(value, name));
+  else if (name == "HideSelection") SetHideSelection(AsBool(value, name));
   else if (name == "Alignment") {
     static const Qt::Alignment byCode[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     const int code = AsInt(value, name);

@@ -14,6 +14,7 @@ class QTextEdit;
 namespace fw {
 
 class Graphics;
+class SpellHighlighter;
 class StyledTextPrinter;
 
 class TextArea : public Control {
@@ -39,6 +40,12 @@ class TextArea : public Control {
   void SetBackColor(Color color);
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
+  // Misspelt words are underlined as they are typed; the text itself is not changed.
+  bool SpellChecking() const { return spellHighlighter_ != nullptr; }
+  void SetSpellChecking(bool on);
+  // While the window is inactive the selection is kept but not shown.
+  bool HideSelection() const { return hideSelection_; }
+  void SetHideSelection(bool hide);
 
   // A printer of the styled text as it is now, in blocks of the given width on the page.
   std::unique_ptr<StyledTextPrinter> styledTextPrinter(Graphics& page, double width) const;
@@ -51,7 +58,10 @@ class TextArea : public Control {
 
  private:
   void SetScrollBars(bool vertical, bool horizontal);
+  void ApplyInactiveSelection();
   QTextEdit* edit_;
+  SpellHighlighter* spellHighlighter_ = nullptr;  // owned by the text's document
+  bool hideSelection_ = false;
   Color textColor_{};
   bool vertical_ = true, horizontal_ = false;
 };

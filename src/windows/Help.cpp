@@ -37,6 +37,7 @@ void Help::CreateControls0() {
                    {"Styled", true},           {"Multiline", true},       {"Border", true},
                    {"ScrollbarVertical", true}, {"ScrollbarHorizontal", false}, {"ReadOnly", false},
                    {"LimitText", 0},           {"AcceptTabs", false},     {"Alignment", 0},
+                   {"SpellChecking", true},
                    {"UseFocusRing", true},     {"HideSelection", true},   {"TabIndex", 0},
                    {"TabStop", true},          {"Enabled", true},         {"Visible", true},
                    {"Format", std::string()},  {"Mask", std::string()},   {"HelpTag", std::string()}});
