@@ -111,6 +111,7 @@ TEST(Sizing, EveryResizeScalesFromTheDesignAndTheDesignSizeRestoresItExactly) {
   harness::Settle();
   const std::vector<Placed> design = Everything(w);
   ASSERT_EQ(w.StaticText8().TextSize(), 0);  // "Slow" has the standard size
+  w.BloomTimer().SetMode(0);  // a slow run would otherwise see the window grow under its steps
 
   w.SetWidth(1731);
   w.SetHeight(1013);
