@@ -6,20 +6,12 @@ using menus::BuildMenu;
 using menus::EntryKind;
 
 namespace {
-std::unique_ptr<MenuBar1>& Implicit() {
-  static std::unique_ptr<MenuBar1> instance;
-  return instance;
-}
 constexpr EntryKind Plain = EntryKind::Item;  // a plain menu item
 }  // namespace
 
-MenuBar1& MenuBar1::Instance() {
-  // Stored only once fully built: a bar whose building failed is built anew next time.
-  if (!Implicit()) Implicit() = std::make_unique<MenuBar1>();
-  return *Implicit();
-}
+MenuBar1& MenuBar1::Instance() { return fw::KeptBar<MenuBar1>(); }
 
-void MenuBar1::Release() { Implicit().reset(); }
+void MenuBar1::Release() { fw::ReleaseBar<MenuBar1>(); }
 
 MenuBar1::MenuBar1() {
   Untitled0();

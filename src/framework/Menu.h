@@ -62,6 +62,23 @@ class QuitMenuItem : public MenuItem {};
 // The root of a tree of menus.
 class MenuBar : public MenuItem {};
 
+// The single instance of a bar class: built on first use (stored only once fully built, so a
+// failed build is tried anew next time) and kept until ReleaseBar at the end of the program.
+template <class Bar>
+std::unique_ptr<Bar>& BarSlot() {
+  static std::unique_ptr<Bar> slot;
+  return slot;
+}
+template <class Bar>
+Bar& KeptBar() {
+  if (!BarSlot<Bar>()) BarSlot<Bar>() = std::make_unique<Bar>();
+  return *BarSlot<Bar>();
+}
+template <class Bar>
+void ReleaseBar() {
+  BarSlot<Bar>().reset();
+}
+
 // Shows the bar as the window's menu bar.
 void InstallMenuBar(QMainWindow& frame, MenuBar& bar);
 

@@ -35,9 +35,7 @@ fw::Props Text(fw::Props place, const std::string& text, const char* font, bool 
 AboutBox& AboutBox::Instance() { return fw::Instance<AboutBox>(); }
 
 void AboutBox::Layout() {
-  fw::Props settings = design::FixedWindow("About...", 264, 258, false);
-  settings.push_back({"Frame", 0});
-  Apply(settings);
+  Apply(design::FixedWindow("About...", 264, 258, false));
 }
 
 void AboutBox::CreateControls() {

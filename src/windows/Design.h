@@ -6,8 +6,8 @@
 
 namespace design {
 
-// The window settings these windows share; each adds its title, size and buttons.
-fw::Props FixedWindow(const char* title, int width, int height, bool minimizeButton);
+// The settings of a window of fixed size; frame 0 is a document window, 1 a movable dialog's.
+fw::Props FixedWindow(const char* title, int width, int height, bool minimizeButton, int frame = 0);
 
 // The window's control of that name as its class; a NilObjectException when there is none.
 template <class C>

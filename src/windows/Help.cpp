@@ -16,9 +16,7 @@ Help& Help::Instance() { return fw::Instance<Help>(); }
 
 void Help::Layout() {
   SetMenuBar(&MenuBar2::Instance());
-  fw::Props settings = design::FixedWindow("Velloran Help", 546, 491, false);
-  settings.push_back({"Frame", 0});
-  Apply(settings);
+  Apply(design::FixedWindow("Velloran Help", 546, 491, false));
 }
 
 void Help::CreateControls() {

@@ -8,20 +8,12 @@ using menus::BuildMenu;
 using menus::EntryKind;
 
 namespace {
-std::unique_ptr<MenuBar2>& Implicit() {
-  static std::unique_ptr<MenuBar2> instance;
-  return instance;
-}
 constexpr EntryKind Plain = EntryKind::Item;
 }  // namespace
 
-MenuBar2& MenuBar2::Instance() {
-  // Stored only once fully built: a bar whose building failed is built anew next time.
-  if (!Implicit()) Implicit() = std::make_unique<MenuBar2>();
-  return *Implicit();
-}
+MenuBar2& MenuBar2::Instance() { return fw::KeptBar<MenuBar2>(); }
 
-void MenuBar2::Release() { Implicit().reset(); }
+void MenuBar2::Release() { fw::ReleaseBar<MenuBar2>(); }
 
 MenuBar2::MenuBar2() {
   Untitled0();

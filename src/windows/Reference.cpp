@@ -31,9 +31,7 @@ const ButtonDesign Buttons[] = {
 Reference& Reference::Instance() { return fw::Instance<Reference>(); }
 
 void Reference::Layout() {
-  fw::Props settings = design::FixedWindow("Internet References", 321, 197, false);
-  settings.push_back({"Frame", 0});
-  Apply(settings);
+  Apply(design::FixedWindow("Internet References", 321, 197, false));
 }
 
 void Reference::CreateControls() {

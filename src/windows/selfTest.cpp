@@ -21,9 +21,7 @@ fw::Props Common(fw::Props settings, int tabIndex) {
 selfTest& selfTest::Instance() { return fw::Instance<selfTest>(); }
 
 void selfTest::Layout() {
-  fw::Props settings = design::FixedWindow("Self Test", 212, 102, false);
-  settings.push_back({"Frame", 0});
-  Apply(settings);
+  Apply(design::FixedWindow("Self Test", 212, 102, false));
 }
 
 void selfTest::CreateControls() {

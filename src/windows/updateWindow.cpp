@@ -21,9 +21,8 @@ fw::Props Locked(fw::Props settings, int tabIndex) {
 updateWindow& updateWindow::Instance() { return fw::Instance<updateWindow>(); }
 
 void updateWindow::Layout() {
-  fw::Props settings = design::FixedWindow("Update", 300, 120, true);
-  settings.push_back({"Frame", 1});  // a movable modal dialog's frame, shown without modality
-  Apply(settings);
+  // A movable modal dialog's frame, shown without modality.
+  Apply(design::FixedWindow("Update", 300, 120, true, 1));
 }
 
 void updateWindow::CreateControls() {
