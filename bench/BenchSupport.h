@@ -4,12 +4,10 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <functional>
 
 #include "support/Harness.h"
+#include "support/Headless.h"
 
 namespace bench {
 
@@ -17,10 +15,7 @@ namespace bench {
 // then the benchmarks, shown through reporter (the console when none). Returns main's result.
 inline int Run(int argc, char** argv, const std::function<bool()>& prepare,
                benchmark::BenchmarkReporter* reporter = nullptr) {
-  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELLORAN_TEST_SCREENS, 1);
-  QTemporaryDir config;
-  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-  QApplication toolkit(argc, argv);
+  harness::Headless headless(argc, argv);
   harness::InstallQuietSeams();  // speech is recorded, not played
   if (!prepare()) return 1;
   benchmark::Initialize(&argc, argv);

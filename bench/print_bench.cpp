@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "BenchSupport.h"
 #include "app/Addresses.h"
 #include "app/App.h"
 #include "app/Startup.h"
@@ -148,12 +149,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication toolkit(argc, argv);
-  startup::EarlyStartup();
-  benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::Run(
+      argc, argv,
+      [] {
+        startup::EarlyStartup();
+        return true;
+      },
+      &reporter);
 }

@@ -7,8 +7,8 @@
 #include <iostream>
 
 #include "game/Window1.h"
+#include "BenchSupport.h"
 #include "support/Harness.h"
-#include "support/Headless.h"
 
 namespace {
 
@@ -50,13 +50,10 @@ BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  harness::Headless headless(argc, argv);
-  harness::InstallQuietSeams();
-  window = &harness::StartProgram();
-  window->BloomTimer().SetMode(0);  // the sizes here are the benchmark's own
-  std::cout << "controls: " << window->ControlCount() << "\n";
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Run(argc, argv, [] {
+    window = &harness::StartProgram();
+    window->BloomTimer().SetMode(0);  // the sizes here are the benchmark's own
+    std::cout << "controls: " << window->ControlCount() << "\n";
+    return true;
+  });
 }

@@ -1,5 +1,5 @@
 // Headless Qt on the tests' 1920 by 1080 screen with a fresh temporary preferences folder, for
-// programs that bring their own main (the benchmarks).
+// every test program and every benchmark.
 #pragma once
 #include <memory>
 
