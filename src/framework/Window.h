@@ -134,6 +134,12 @@ W& Instance() {
   return *window;
 }
 
+// The live window of a class, or nullptr; never builds one.
+template <class W>
+W* LiveInstance() {
+  return static_cast<W*>(detail::FindImplicit(typeid(W)));
+}
+
 // Destroys every live window; the application calls it once its event loop has ended.
 void ReleaseAllWindows();
 

@@ -18,7 +18,7 @@ C& ControlNamed(const fw::Window& window, const char* name) {
 // Closes the live window of the class, if there is one; never builds one only to close it.
 template <class W>
 void CloseIfOpen() {
-  if (fw::Window* live = fw::detail::FindImplicit(typeid(W))) live->Close();
+  if (W* live = fw::LiveInstance<W>()) live->Close();
 }
 
 }  // namespace design

@@ -13,11 +13,11 @@
 #include "framework/Menu.h"
 #include "framework/TextArea.h"
 #include "game/Window1.h"
+#include "framework/Window.h"
 #include "support/Harness.h"
 #include "support/PdfText.h"
 #include "windows/Help.h"
 #include "windows/HelpText.h"
-#include "Live.h"
 
 namespace {
 
@@ -90,10 +90,10 @@ class HelpPrint : public testing::Test {
 }  // namespace
 
 TEST_F(HelpPrint, FromTheMainMenuWithNoHelpWindowPrintsTheStoredTextWithBoldHeadingsAndClosesIt) {
-  ASSERT_FALSE(live::IsOpen<Help>());
+  ASSERT_FALSE(fw::LiveInstance<Help>() != nullptr);
   EXPECT_TRUE(App::Instance().FilePrintHelp_Action());
   harness::Settle();
-  EXPECT_FALSE(live::IsOpen<Help>());
+  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
 
   const auto pages = Printed();
   ASSERT_GE(pages.size(), 1u);
@@ -113,12 +113,12 @@ TEST_F(HelpPrint, CancelPrintsNothingClosesTheHelpWindowAndIsHandled) {
   App::Instance().Helpshow_Action();
   EXPECT_TRUE(App::Instance().FilePrintHelp_Action());
   harness::Settle();
-  EXPECT_FALSE(live::IsOpen<Help>());
+  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
   EXPECT_TRUE(Printed().empty());
   // With no help window open either, cancelling leaves none behind.
   EXPECT_TRUE(App::Instance().FilePrintHelp_Action());
   harness::Settle();
-  EXPECT_FALSE(live::IsOpen<Help>());
+  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
 }
 
 TEST_F(HelpPrint, TheHelpWindowsOwnPrintHelpPrintsTheEditedTextThenClosesTheWindow) {
@@ -129,7 +129,7 @@ TEST_F(HelpPrint, TheHelpWindowsOwnPrintHelpPrintsTheEditedTextThenClosesTheWind
   // Cmd+P in the help window runs the help window's own Print Help.
   QTest::keyClick(help.Frame(), Qt::Key_P, Qt::ControlModifier);
   harness::Settle();
-  EXPECT_FALSE(live::IsOpen<Help>());
+  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
   const auto pages = Printed();
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].body, (std::vector<std::string>{"Edited", "help", "second", "line"}));

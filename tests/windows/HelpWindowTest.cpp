@@ -11,11 +11,11 @@
 #include "app/App.h"
 #include "framework/Menu.h"
 #include "framework/TextArea.h"
+#include "framework/Window.h"
 #include "support/Harness.h"
 #include "windows/Help.h"
 #include "windows/HelpText.h"
 #include "windows/MenuBar2.h"
-#include "Live.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST(HelpWindow, ShowHelpTwiceGivesOneWindowAndReopeningRestoresTheStoredText) {
   EXPECT_EQ(first->TextArea1().Text().rfind("Typed Introduction:", 0), 0u);
   first->Close();
   harness::Settle();
-  EXPECT_FALSE(live::IsOpen<Help>());
+  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
 
   App::Instance().Helpshow_Action();
   Help& again = Help::Instance();

@@ -10,10 +10,10 @@
 #include "app/App.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
+#include "framework/Window.h"
 #include "support/Harness.h"
 #include "windows/AboutBox.h"
 #include "windows/Reference.h"
-#include "Live.h"
 
 using harness::Seen;
 
@@ -35,7 +35,7 @@ TEST(ReferenceWindow, EachButtonOpensItsPageEveryTimeAndTheWindowStaysOpen) {
   for (const std::string& page : pages) EXPECT_EQ(page.rfind("http://", 0), 0u) << page;
   EXPECT_NE(pages[0], pages[1]);
   EXPECT_NE(pages[1], pages[2]);
-  EXPECT_TRUE(live::IsOpen<Reference>());
+  EXPECT_TRUE(fw::LiveInstance<Reference>() != nullptr);
   EXPECT_TRUE(window.Visible());
 }
 
@@ -69,7 +69,7 @@ TEST(SecondaryWindows, EachMenuCommandTwiceGivesOneWindow) {
   // Closed, the window is forgotten; the command builds a fresh one.
   references->Close();
   harness::Settle();
-  EXPECT_FALSE(live::IsOpen<Reference>());
+  EXPECT_FALSE(fw::LiveInstance<Reference>() != nullptr);
   App::Instance().ReferenceShow_Action();
   EXPECT_TRUE(Reference::Instance().Visible());
 }
@@ -86,6 +86,6 @@ TEST(SecondaryWindows, ReturnAndEscapePressNoButton) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(target, key);
   }
   EXPECT_TRUE(Seen().urls.empty());
-  EXPECT_TRUE(live::IsOpen<Reference>());
-  EXPECT_TRUE(live::IsOpen<AboutBox>());
+  EXPECT_TRUE(fw::LiveInstance<Reference>() != nullptr);
+  EXPECT_TRUE(fw::LiveInstance<AboutBox>() != nullptr);
 }

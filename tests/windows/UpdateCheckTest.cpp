@@ -9,11 +9,11 @@
 #include "framework/Label.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
+#include "framework/Window.h"
 #include "support/Harness.h"
 #include "support/HttpTestServer.h"
 #include "windows/selfTest.h"
 #include "windows/updateWindow.h"
-#include "Live.h"
 
 using harness::Seen;
 
@@ -54,7 +54,7 @@ class UpdateCheck : public testing::Test {
     // quiet seams do.
     auto answer = fw::seams().modalAnswer;
     fw::seams().modalAnswer = [this, answer](const fw::MessageRequest& request) {
-      if (live::IsOpen<updateWindow>())
+      if (fw::LiveInstance<updateWindow>() != nullptr)
         shown_.push_back({updateWindow::Instance().Label1().Text(), updateWindow::Instance().ProgressBar1().Visible()});
       return answer(request);
     };
@@ -68,7 +68,7 @@ class UpdateCheck : public testing::Test {
   }
   // Runs the event loop until the check has an outcome: a dialog or a closed Update window.
   void AwaitOutcome(size_t dialogsBefore = 0) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Seen().dialogs.size() > dialogsBefore || !live::IsOpen<updateWindow>(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Seen().dialogs.size() > dialogsBefore || fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
     harness::Settle();
   }
 
@@ -120,8 +120,8 @@ TEST_P(CurrentVersion, SaysSoThenClosesBothWindows) {
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].label, "This version is current.");
   EXPECT_FALSE(shown_[0].barVisible);
-  ASSERT_TRUE(QTest::qWaitFor([] { return !live::IsOpen<updateWindow>(); }, 20000));
-  EXPECT_FALSE(live::IsOpen<selfTest>());
+  ASSERT_TRUE(QTest::qWaitFor([] { return fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
+  EXPECT_FALSE(fw::LiveInstance<selfTest>() != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,8 +158,8 @@ TEST_P(UpgradeOffer, OffersTheFilesVersionWithTheDescriptionAsPlainExplanation) 
   EXPECT_EQ(shown_[0].label, "Checking for update...");
   EXPECT_FALSE(shown_[0].barVisible);
   // Cancel closes the Update window only.
-  EXPECT_FALSE(live::IsOpen<updateWindow>());
-  EXPECT_TRUE(live::IsOpen<selfTest>());
+  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
+  EXPECT_TRUE(fw::LiveInstance<selfTest>() != nullptr);
   EXPECT_TRUE(Seen().urls.empty());
 }
 
@@ -180,8 +180,8 @@ TEST_F(UpdateCheck, TheActionButtonOpensTheDownloadPageAndClosesTheUpdateWindow)
   AwaitOutcome();
   EXPECT_EQ(Seen().urls, std::vector<std::string>{addresses::DownloadPage()});
   EXPECT_EQ(addresses::DownloadPage().rfind("http://" + addresses::MakerHost() + "/", 0), 0u);
-  EXPECT_FALSE(live::IsOpen<updateWindow>());
-  EXPECT_TRUE(live::IsOpen<selfTest>());
+  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
+  EXPECT_TRUE(fw::LiveInstance<selfTest>() != nullptr);
 }
 
 TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancelThenANewCheckAsksAgain) {
@@ -190,7 +190,7 @@ TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancel
   Check();
   AwaitOutcome();
   EXPECT_EQ(Seen().urls, std::vector<std::string>{"http://" + addresses::MakerHost()});
-  ASSERT_TRUE(live::IsOpen<updateWindow>());
+  ASSERT_TRUE(fw::LiveInstance<updateWindow>() != nullptr);
   updateWindow& idle = updateWindow::Instance();
   EXPECT_EQ(idle.Label1().Text(), "Checking for update...");
   EXPECT_FALSE(idle.ProgressBar1().Visible());
@@ -199,7 +199,7 @@ TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancel
 
   harness::Click(idle.PushButton1());
   harness::Settle();
-  EXPECT_FALSE(live::IsOpen<updateWindow>());
+  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
   Seen().answers.push_back(CancelOffer);
   harness::Click(selfTest::Instance().PushButton1());
   AwaitOutcome(1);
@@ -212,8 +212,8 @@ TEST_F(UpdateCheck, AnEmptyBodyClosesTheUpdateWindowInSilence) {
   Check();
   AwaitOutcome();
   EXPECT_TRUE(Seen().dialogs.empty());
-  EXPECT_FALSE(live::IsOpen<updateWindow>());
-  EXPECT_TRUE(live::IsOpen<selfTest>());
+  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
+  EXPECT_TRUE(fw::LiveInstance<selfTest>() != nullptr);
 }
 
 TEST_F(UpdateCheck, TheFirstStartTagCountsEvenInsideAnotherElement) {
@@ -249,8 +249,8 @@ TEST_F(UpdateCheck, ABrokenConnectionBeepsReportsTheCodeAndClosesBothWindows) {
   EXPECT_EQ(code.back(), ')');
   EXPECT_EQ(code.find_first_not_of("0123456789"), code.size() - 1) << code;
   EXPECT_NE(code, "0)");
-  ASSERT_TRUE(QTest::qWaitFor([] { return !live::IsOpen<updateWindow>(); }, 20000));
-  EXPECT_FALSE(live::IsOpen<selfTest>());
+  ASSERT_TRUE(QTest::qWaitFor([] { return fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
+  EXPECT_FALSE(fw::LiveInstance<selfTest>() != nullptr);
 }
 
 TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
@@ -262,7 +262,7 @@ TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
   server_.Release();  // the server answers before the client has seen the close
   harness::Wait(200);
   EXPECT_TRUE(Seen().dialogs.empty());
-  EXPECT_FALSE(live::IsOpen<updateWindow>());
-  EXPECT_TRUE(live::IsOpen<selfTest>());
+  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
+  EXPECT_TRUE(fw::LiveInstance<selfTest>() != nullptr);
   EXPECT_EQ(server_.Paths().size(), 1u);
 }
