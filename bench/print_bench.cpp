@@ -18,7 +18,7 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "app/Addresses.h"
+#include "shared/Addresses.h"
 #include "app/App.h"
 #include "app/Startup.h"
 #include "framework/Fonts.h"

@@ -1,10 +1,15 @@
 // The application object: shows the main window when the application opens, handles the
 // main menu bar's commands, and prints bingo sheets.
+// Its methods span three folders: the class and its menu commands here in app, the sheet
+// printing in printing (BingoPrint), the help printing in windows (FilePrintHelp_Action).
 #pragma once
 #include "framework/Application.h"
 
 class App : public fw::Application {
  public:
+  // The program's version, from the build.
+  App();
+
   // The registered application object; a NilObjectException before start-up has made it.
   static App& Instance();
 
@@ -32,6 +37,9 @@ class App : public fw::Application {
 
   // Prints one batch of bingo sheets.
   void BingoPrint();
+
+  // The main window, Window1.
+  fw::Window* MainWindow() override;
 
  protected:
   void Event_Open() override;

@@ -1,9 +1,9 @@
 #include "app/MenuBar1.h"
 
-#include "app/MenuBuilder.h"
+#include "framework/MenuBuilder.h"
 
-using menus::BuildMenu;
-using menus::EntryKind;
+using fw::menus::BuildMenu;
+using fw::menus::EntryKind;
 
 namespace {
 constexpr EntryKind Plain = EntryKind::Item;  // a plain menu item
@@ -31,7 +31,7 @@ void MenuBar1::Untitled0() {
              {EntryKind::Quit, "FileQuit", "Quit", "Cmd+Q"}});
 }
 
-void MenuBar1::Untitled1() { BuildMenu(*this, menus::EditMenuTitle(), menus::EditMenuEntries()); }
+void MenuBar1::Untitled1() { BuildMenu(*this, fw::menus::EditMenuTitle(), fw::menus::EditMenuEntries()); }
 
 void MenuBar1::Untitled2() {
   BuildMenu(*this, {Plain, "PrintBatchSizeMenu", "Print Batch Size", ""},

@@ -1,10 +1,4 @@
-#include <QApplication>
-
 #include "app/Startup.h"
+#include "framework/Application.h"
 
-int main(int argc, char** argv) {
-  QApplication toolkit(argc, argv);
-  QApplication::setApplicationName("Velloran");
-  QApplication::setOrganizationName("Dovrake");
-  return startup::Main();
-}
+int main(int argc, char** argv) { return fw::RunWithToolkit(argc, argv, "Velloran", "Dovrake", startup::Main); }

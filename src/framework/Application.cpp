@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Build.h"
 #include "framework/Dispatch.h"
 #include "framework/MsgBox.h"
 #include "framework/Text.h"
@@ -17,7 +16,7 @@ namespace {
 Application* registered = nullptr;
 }
 
-Application::Application() = default;
+Application::Application(Version version) : version_(version) {}
 
 Application::~Application() {
   if (registered == this) registered = nullptr;
@@ -58,9 +57,9 @@ void Application::Quit(int exitCode) {
   QApplication::exit(exitCode);
 }
 
-int Application::MajorVersion() const { return build::MajorVersion; }
-int Application::MinorVersion() const { return build::MinorVersion; }
-int Application::BugVersion() const { return build::BugVersion; }
+int Application::MajorVersion() const { return version_.major; }
+int Application::MinorVersion() const { return version_.minor; }
+int Application::BugVersion() const { return version_.bug; }
 
 std::string Application::ShortVersion() const {
   return Str(MajorVersion()) + "." + Str(MinorVersion()) + "." + Str(BugVersion());
@@ -91,6 +90,14 @@ void UnhandledCurrentException() {
   } catch (...) {
     UnhandledException("Error", "an unknown error");
   }
+}
+
+int RunWithToolkit(int& argc, char** argv, const std::string& name, const std::string& maker,
+                   const std::function<int()>& body) {
+  QApplication toolkit(argc, argv);
+  QApplication::setApplicationName(QString::fromStdString(name));
+  QApplication::setOrganizationName(QString::fromStdString(maker));
+  return body();
 }
 
 }  // namespace fw

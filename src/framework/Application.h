@@ -8,10 +8,19 @@
 namespace fw {
 
 class MenuBar;
+class Window;
+
+// A version number: major, minor and bug-fix fields.
+struct Version {
+  int major = 0;
+  int minor = 0;
+  int bug = 0;
+};
 
 class Application {
  public:
-  Application();
+  // The program hands in its version, which the framework does not know by itself.
+  explicit Application(Version version = {});
   virtual ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -36,6 +45,9 @@ class Application {
   void Quit(int exitCode = 0);
   bool Quitting() const { return quitting_; }
 
+  // The program's main window, built when there is none; nullptr for a program without one.
+  virtual Window* MainWindow() { return nullptr; }
+
   int MajorVersion() const;
   int MinorVersion() const;
   int BugVersion() const;
@@ -47,10 +59,16 @@ class Application {
   virtual void Event_Open() {}
 
  private:
+  Version version_;
   MenuBar* menuBar_ = nullptr;
   std::map<std::string, std::function<bool()>> menuHandlers_;
   bool opened_ = false;
   bool quitting_ = false;
 };
+
+// Starts the toolkit for the whole run of a program of that name and maker, runs body and
+// returns its exit code.
+int RunWithToolkit(int& argc, char** argv, const std::string& name, const std::string& maker,
+                   const std::function<int()>& body);
 
 }  // namespace fw

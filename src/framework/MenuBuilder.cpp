@@ -1,8 +1,8 @@
-#include "app/MenuBuilder.h"
+#include "framework/MenuBuilder.h"
 
 #include "framework/Errors.h"
 
-namespace menus {
+namespace fw::menus {
 
 namespace {
 std::unique_ptr<fw::MenuItem> Make(const Entry& entry) {
@@ -43,4 +43,4 @@ const std::vector<Entry>& EditMenuEntries() {
   return entries;
 }
 
-}  // namespace menus
+}  // namespace fw::menus

@@ -5,7 +5,7 @@
 
 #include "framework/Menu.h"
 
-namespace menus {
+namespace fw::menus {
 
 enum class EntryKind { Item, Apple, Quit, Separator };
 
@@ -23,4 +23,4 @@ void BuildMenu(fw::MenuBar& bar, const Entry& title, const std::vector<Entry>& e
 const Entry& EditMenuTitle();
 const std::vector<Entry>& EditMenuEntries();
 
-}  // namespace menus
+}  // namespace fw::menus

@@ -9,19 +9,11 @@
 #include "framework/Text.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
+#include "shared/BingoLetters.h"
 
 namespace {
 
 constexpr fw::Color Uncalled = fw::RGB(100, 100, 100);
-
-// The bingo letter of a drawn value v (ball v + 1).
-std::string LetterOf(int v) {
-  if (v < 15) return "B";
-  if (v > 14 && v < 30) return "I";
-  if (v > 29 && v < 45) return "N";
-  if (v > 44 && v < 60) return "G";
-  return "O";
-}
 
 std::vector<int>& Draw() { return fw::Need(Module1::NumberSet.get(), "the draw order"); }
 
@@ -61,7 +53,7 @@ void Window1::GetNumber() {
   if (Module1::Plays < 1 || Module1::Plays > static_cast<int>(draw.size()))
     throw fw::OutOfBoundsException("no number left to draw");
   int v = draw[static_cast<size_t>(Module1::Plays - 1)];
-  std::string letter = LetterOf(v);
+  std::string letter = bingo::LetterOf(v);
   Module1::MyNumber = v + 1;
   ThisCall().SetText(letter + " " + fw::Str(Module1::MyNumber));
   ThisCall().Refresh(true);

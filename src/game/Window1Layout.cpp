@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/Application.h"
+#include "framework/Errors.h"
 #include "game/Patterns.h"
 #include "game/Window1.h"
-#include "app/MenuBar1.h"
+#include "shared/BingoLetters.h"
 
 namespace {
 
@@ -131,9 +133,8 @@ std::vector<ControlDesign> Design() {
   d.push_back(Text("ThisCall", -1, Place(524, 314, 198, 77), "G 88", HelveticaNeue, 60, Blue, 272));
   d.push_back(Chooser("Dummy", Place(-119, 510, 80, 20), {}, 276));
   for (int i = 1; i <= 24; ++i) d.push_back(Cell(i));
-  const char* letters[5] = {"B", "I", "N", "G", "O"};
   for (int k = 0; k < 5; ++k)
-    d.push_back(Text("StaticText" + std::to_string(k + 1), -1, Place(44, BoardTops[k], 30, 52), letters[k],
+    d.push_back(Text("StaticText" + std::to_string(k + 1), -1, Place(44, BoardTops[k], 30, 52), bingo::Letters[static_cast<size_t>(k)],
                      HelveticaNeue, 30, Blue, 136 + k, {{"LockLeft", true}, {"LockTop", true}}));
   d.push_back({Kind::Timer, "BloomTimer", -1, {{"Mode", 1}, {"Period", 1000}},
                Bind<fw::Timer, &fw::Timer::Action, &Window1::BloomTimer_Action>});
@@ -150,7 +151,8 @@ std::vector<ControlDesign> Design() {
 }  // namespace
 
 void Window1::Layout() {
-  SetMenuBar(&MenuBar1::Instance());
+  // The application's menu bar, which the application object was given at start-up.
+  SetMenuBar(fw::Need(fw::Application::Current(), "the application object").GetMenuBar());
   Apply({{"Width", 800},        {"Height", 552},         {"MinWidth", 800},          {"MinHeight", 552},
          {"MaxWidth", 32000},   {"MaxHeight", 32000},    {"Placement", 0},           {"Frame", 0},
          {"Title", std::string()}, {"Visible", true},    {"Resizeable", true},       {"LiveResize", false},

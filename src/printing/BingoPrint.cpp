@@ -1,15 +1,17 @@
 // Printing a batch of bingo sheets: four numbered cards of random numbers on every page.
+#include "printing/BingoPrint.h"
+
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/Addresses.h"
-#include "app/App.h"
 #include "framework/Printing.h"
 #include "framework/Random.h"
 #include "framework/Text.h"
 #include "game/Module1.h"
+#include "shared/Addresses.h"
+#include "shared/BingoLetters.h"
 
 namespace {
 
@@ -47,7 +49,6 @@ constexpr std::array<CardLayout, 4> Cards = {{
      {325, 368, 420, 472, 524}, {485, 537, 589, 641, 693}},
 }};
 
-constexpr std::array<const char*, 5> Letters = {"B", "I", "N", "G", "O"};
 constexpr int SquareSize = 50;
 constexpr int TwoDigitShiftB = 10;  // a B number of two digits starts this much further left
 constexpr int FreeColumn = 2;       // N
@@ -63,7 +64,7 @@ void DrawLetters(fw::Graphics& g) {
   g.TextFont("Helvetica");
   g.TextSize(30);
   for (const CardLayout& card : Cards)
-    for (size_t c = 0; c < Letters.size(); ++c) g.DrawString(Letters[c], card.letter[c].x, card.letter[c].y, 10, false);
+    for (size_t c = 0; c < bingo::Letters.size(); ++c) g.DrawString(bingo::Letters[c], card.letter[c].x, card.letter[c].y, 10, false);
 }
 
 void DrawHeaders(fw::Graphics& g) {
@@ -105,7 +106,7 @@ void DrawNumbers(fw::Graphics& g, std::vector<int>& work) {
 
 }  // namespace
 
-void App::BingoPrint() {
+void printing::BingoPrint() {
   std::unique_ptr<fw::Graphics> g = fw::OpenPrinterDialog();
   if (!g) return;
   for (int sheet = 1; sheet <= Module1::BatchSize; ++sheet) {

@@ -1,6 +1,6 @@
-#include "app/Addresses.h"
+#include "shared/Addresses.h"
 
-#include "Build.h"
+#include "shared/Build.h"
 #include "framework/Seams.h"
 
 namespace addresses {

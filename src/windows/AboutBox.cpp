@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "app/Addresses.h"
-#include "app/App.h"
+#include "framework/Application.h"
 #include "framework/Browser.h"
+#include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
+#include "shared/Addresses.h"
 #include "windows/Design.h"
 
 namespace {
@@ -73,4 +74,4 @@ fw::Label& AboutBox::StaticText4() const { return design::ControlNamed<fw::Label
 void AboutBox::PushButton1_Action(fw::PushButton&) { fw::ShowURL(addresses::AuthorMail()); }
 void AboutBox::PushButton2_Action(fw::PushButton&) { fw::ShowURL(addresses::MakerHomePage()); }
 
-void AboutBox::StaticText4_Open(fw::Label& label) { label.SetText(App::Instance().LongVersion()); }
+void AboutBox::StaticText4_Open(fw::Label& label) { label.SetText(fw::Need(fw::Application::Current(), "the application object").LongVersion()); }

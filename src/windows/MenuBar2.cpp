@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/MenuBuilder.h"
+#include "framework/MenuBuilder.h"
 
-using menus::BuildMenu;
-using menus::EntryKind;
+using fw::menus::BuildMenu;
+using fw::menus::EntryKind;
 
 namespace {
 constexpr EntryKind Plain = EntryKind::Item;
@@ -25,4 +25,4 @@ void MenuBar2::Untitled0() {
 }
 
 // The same Edit menu as the main bar's, so editing the help text works alike.
-void MenuBar2::Untitled1() { BuildMenu(*this, menus::EditMenuTitle(), menus::EditMenuEntries()); }
+void MenuBar2::Untitled1() { BuildMenu(*this, fw::menus::EditMenuTitle(), fw::menus::EditMenuEntries()); }

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/Addresses.h"
 #include "framework/Browser.h"
 #include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
+#include "shared/Addresses.h"
 #include "windows/Design.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The upgrade offer of the update check.
-#include "app/Addresses.h"
-#include "app/App.h"
+#include "framework/Application.h"
 #include "framework/Browser.h"
+#include "framework/Errors.h"
 #include "framework/MsgBox.h"
+#include "shared/Addresses.h"
 #include "windows/updateWindow.h"
 
 namespace {
@@ -14,7 +15,7 @@ void updateWindow::askUpgrade(const std::string& version, const std::string& des
   fw::MessageDialog offer;
   offer.Title = "New version available!";
   offer.Message = "Version " + version + " is now available. ";
-  offer.Message += "(You are using version " + App::Instance().ShortVersion() + ".) ";
+  offer.Message += "(You are using version " + fw::Need(fw::Application::Current(), "the application object").ShortVersion() + ".) ";
   offer.Message += free ? "This is a free upgrade. " : "This is a paid upgrade. ";
   offer.Message += "Would you like to automatically download ";
   offer.Message += free ? "this update (using your web browser)?" : "the trial version (using your web browser)?";

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/App.h"
+#include "framework/Application.h"
+#include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "windows/Design.h"
@@ -50,7 +51,7 @@ fw::Label& selfTest::Label1() const { return design::ControlNamed<fw::Label>(*th
 fw::Label& selfTest::Label2() const { return design::ControlNamed<fw::Label>(*this, "Label2"); }
 fw::PushButton& selfTest::PushButton1() const { return design::ControlNamed<fw::PushButton>(*this, "PushButton1"); }
 
-void selfTest::Label2_Open(fw::Label& label) { label.SetText(App::Instance().LongVersion()); }
+void selfTest::Label2_Open(fw::Label& label) { label.SetText(fw::Need(fw::Application::Current(), "the application object").LongVersion()); }
 
 // An Update window that is already open is only brought forward: it has sent its request.
 void selfTest::PushButton1_Action(fw::PushButton&) { updateWindow::Instance().Show(); }

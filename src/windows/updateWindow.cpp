@@ -1,17 +1,24 @@
 #include "windows/updateWindow.h"
 
-#include "app/Addresses.h"
+#include "framework/Application.h"
 #include "framework/Browser.h"
+#include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/MsgBox.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
 #include "framework/Text.h"
-#include "game/Window1.h"
+#include "shared/Addresses.h"
 #include "windows/Design.h"
 #include "windows/selfTest.h"
 
 namespace {
+// The main window is the program's, above this folder; the application object hands it out.
+void FocusMainWindow() {
+  if (fw::Window* main = fw::Need(fw::Application::Current(), "the application object").MainWindow())
+    main->SetFocus();
+}
+
 fw::Props Locked(fw::Props settings, int tabIndex) {
   settings.insert(settings.end(), {{"LockLeft", true}, {"LockTop", true}, {"TabIndex", tabIndex}});
   return settings;
@@ -63,7 +70,7 @@ void updateWindow::Event_Open() {
   ProgressBar1().SetMaximum(0);  // activity without progress
   hp().Get(addresses::UpdateFile());
   // The game goes on while the request is under way.
-  Window1::Instance().SetFocus();
+  FocusMainWindow();
 }
 
 void updateWindow::hp_PageReceived(fw::HTTPSocket&, const std::string&, int, const fw::InternetHeaders&,
@@ -96,7 +103,7 @@ void updateWindow::hp_Error(fw::HTTPSocket&, int code) {
              ")");
   Close();
   design::CloseIfOpen<selfTest>();
-  Window1::Instance().SetFocus();
+  FocusMainWindow();
 }
 
 void updateWindow::PushButton1_Action(fw::PushButton&) { Close(); }

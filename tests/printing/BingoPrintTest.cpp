@@ -11,7 +11,7 @@
 #include <set>
 #include <tuple>
 
-#include "app/Addresses.h"
+#include "shared/Addresses.h"
 #include "app/MenuBar1.h"
 #include "game/Module1.h"
 #include "support/Harness.h"

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include "app/Addresses.h"
+#include "shared/Addresses.h"
 #include "app/App.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"

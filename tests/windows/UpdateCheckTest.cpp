@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "app/Addresses.h"
+#include "shared/Addresses.h"
 #include "app/App.h"
 #include "framework/Label.h"
 #include "framework/ProgressBar.h"
