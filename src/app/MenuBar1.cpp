@@ -1,8 +1,12 @@
 #include "app/MenuBar1.h"
 
+#include <vector>
+
 #include "framework/MenuBuilder.h"
+#include "game/Choices.h"
 
 using fw::menus::BuildMenu;
+using fw::menus::Entry;
 using fw::menus::EntryKind;
 
 namespace {
@@ -34,27 +38,22 @@ void MenuBar1::Untitled0() {
 void MenuBar1::Untitled1() { BuildMenu(*this, fw::menus::EditMenuTitle(), fw::menus::EditMenuEntries()); }
 
 void MenuBar1::Untitled2() {
-  BuildMenu(*this, {Plain, "PrintBatchSizeMenu", "Print Batch Size", ""},
-            {{Plain, "PrintBatchSizeBingoSheets", "1 Bingo Sheet", ""},
-             {Plain, "PrintBatchSizeBingoSheets1", "5 Bingo Sheets", ""},
-             {Plain, "PrintBatchSizeBingoSheets2", "10 Bingo Sheets", ""},
-             {Plain, "PrintBatchSizeBingoSheets3", "20 Bingo Sheets", ""},
-             {Plain, "PrintBatchSizeBingoSheets4", "50 Bingo Sheets", ""},
-             {Plain, "PrintBatchSizeBingoSheets5", "100 Bingo Sheets", ""}});
+  std::vector<Entry> sizes;
+  for (const choices::BatchSize& size : choices::BatchSizes) sizes.push_back({Plain, size.item, size.text, ""});
+  BuildMenu(*this, {Plain, "PrintBatchSizeMenu", "Print Batch Size", ""}, sizes);
 }
 
 void MenuBar1::Untitled3() {
-  BuildMenu(*this, {Plain, "FontColorMenu", "Font Color", ""},
-            {{Plain, "FontColorBlue", "Blue", ""},
-             {Plain, "FontColorGreen", "Green", ""},
-             {Plain, "FontColorRed", "Red", ""},
-             {Plain, "FontColorOrange", "Orange", ""},
-             {Plain, "FontColorPurple", "Purple", ""},
-             {Plain, "FontColorBlack", "Black", ""}});
+  // The colour names are literals, so each one's text ends in a null.
+  std::vector<Entry> colours;
+  for (const choices::Colour& colour : choices::Colours) colours.push_back({Plain, colour.item, colour.value.data(), ""});
+  BuildMenu(*this, {Plain, "FontColorMenu", "Font Color", ""}, colours);
 }
 
 void MenuBar1::Untitled4() {
-  BuildMenu(*this, {Plain, "SoundMenu", "Sound", ""}, {{Plain, "SoundOn", "On", ""}, {Plain, "SoundOff", "Off", ""}});
+  std::vector<Entry> sounds;
+  for (const choices::Sound& sound : choices::Sounds) sounds.push_back({Plain, sound.item, sound.text, ""});
+  BuildMenu(*this, {Plain, "SoundMenu", "Sound", ""}, sounds);
 }
 
 void MenuBar1::Untitled5() {

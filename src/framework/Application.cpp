@@ -71,7 +71,7 @@ void UnhandledException(const std::string& kind, const std::string& message) {
   static bool reporting = false;
   if (reporting) return;  // an error while the first is being shown adds nothing
   reporting = true;
-  MsgBox("Velloran met an error it could not handle and will close.\n\n" + kind + ": " + message, 16,
+  MsgBox("Velloran met an error it could not handle and will close.\n\n" + kind + ": " + message, msgbox::StopIcon,
          "Velloran");
   reporting = false;
   if (Application* app = Application::Current())

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/Control.h"
+#include "framework/Errors.h"
 #include "framework/Props.h"
 
 class QWidget;
@@ -138,6 +139,17 @@ W& Instance() {
 template <class W>
 W* LiveInstance() {
   return static_cast<W*>(detail::FindImplicit(typeid(W)));
+}
+
+// The window's control of that name, and index for an element of a control array, as its class;
+// a NilObjectException naming it when there is none of that class.
+template <class C>
+C& ControlNamed(const Window& window, const std::string& name) {
+  return Need(dynamic_cast<C*>(window.ControlByName(name)), name);
+}
+template <class C>
+C& ControlNamed(const Window& window, const std::string& name, int index) {
+  return Need(dynamic_cast<C*>(window.ControlByNameIndex(name, index)), name + "(" + std::to_string(index) + ")");
 }
 
 // Destroys every live window; the application calls it once its event loop has ended.

@@ -115,8 +115,10 @@ void Window1::PauseContinue_Action(fw::PushButton&) {
 }
 
 void Window1::ClearGame_Action(fw::PushButton&) {
-  // 305: OK and Cancel, the caution icon, Cancel the default.
-  if (fw::MsgBox("Are you sure that you want to clear the game?", 305, "") != 1) return;
+  using namespace fw::msgbox;
+  if (fw::MsgBox("Are you sure that you want to clear the game?", OKCancelButtons + CautionIcon + SecondButtonDefault,
+                 "") != OKPressed)
+    return;
   Timer1().SetMode(0);
   Initialize();
   PauseContinue().SetVisible(false);

@@ -9,6 +9,7 @@
 #include "framework/Files.h"
 #include "framework/MsgBox.h"
 #include "framework/Text.h"
+#include "game/Choices.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 
@@ -16,35 +17,6 @@ namespace {
 
 const char* const FileName = "velloran30.txt";
 const std::vector<std::string> Defaults = {"True", "21084", "1", "1", "Blue"};
-
-// One item of a check-mark group and the value it stands for.
-template <class V>
-struct Mark {
-  V value;
-  fw::MenuItem& (Window1::*item)();
-};
-
-const Mark<int> BatchMarks[] = {
-    {1, &Window1::PrintBatchSizeBingoSheets},   {5, &Window1::PrintBatchSizeBingoSheets1},
-    {10, &Window1::PrintBatchSizeBingoSheets2}, {20, &Window1::PrintBatchSizeBingoSheets3},
-    {50, &Window1::PrintBatchSizeBingoSheets4}, {100, &Window1::PrintBatchSizeBingoSheets5},
-};
-
-const Mark<std::string> ColourMarks[] = {
-    {"Blue", &Window1::FontColorBlue},     {"Green", &Window1::FontColorGreen},
-    {"Red", &Window1::FontColorRed},       {"Orange", &Window1::FontColorOrange},
-    {"Purple", &Window1::FontColorPurple}, {"Black", &Window1::FontColorBlack},
-};
-
-// Marks the group's item of that value and unmarks the others, in the group's order. A value
-// that no item stands for changes no mark.
-template <class V, size_t N>
-void MarkOnly(Window1& window, const Mark<V> (&group)[N], const V& value) {
-  bool known = false;
-  for (const Mark<V>& mark : group) known = known || mark.value == value;
-  if (!known) return;
-  for (const Mark<V>& mark : group) (window.*mark.item)().SetChecked(mark.value == value);
-}
 
 std::vector<std::string> ReadLines(const fw::FolderItem& file) {
   fw::TextInputStream in(file);
@@ -73,7 +45,7 @@ bool OnPreferencesFile(Work&& work, const std::string& consequence) {
   } catch (const fw::IOException& error) {
     fw::MsgBox("Velloran could not use its settings file \"" + path + "\"; " + consequence + "\n\nReason: " +
                    error.what() + ".",
-               48, "Velloran");
+               fw::msgbox::CautionIcon, "Velloran");
     return false;
   }
 }
@@ -91,15 +63,15 @@ void Window1::getPlist() {
   if (!loaded) lines = Defaults;
 
   Module1::SoundFlag = lines[0] == "True";
-  SoundOn().SetChecked(Module1::SoundFlag);
-  SoundOff().SetChecked(!Module1::SoundFlag);
+  fw::MenuBar& bar = fw::Need(GetMenuBar(), "the main window's menu bar");
+  choices::MarkOnly(bar, choices::Sounds, Module1::SoundFlag);
   // The slider's change handler sets the calling period and the speed label.
   Slider1().SetValue(fw::ToInt32(fw::Val(lines[1])));
   Module1::CardNumber = fw::ToInt32(fw::Val(lines[2]));
   Module1::BatchSize = fw::ToInt32(fw::Val(lines[3]));
-  MarkOnly(*this, BatchMarks, Module1::BatchSize);
+  choices::MarkOnly(bar, choices::BatchSizes, Module1::BatchSize);
   Module1::FontColor = lines[4];
-  MarkOnly(*this, ColourMarks, Module1::FontColor);
+  choices::MarkOnly(bar, choices::Colours, Module1::FontColor);
   UpdateFont();
 }
 

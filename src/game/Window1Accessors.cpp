@@ -7,17 +7,6 @@
 
 namespace {
 
-template <class C>
-C& ControlNamed(const fw::Window& window, const char* name) {
-  return dynamic_cast<C&>(fw::Need(window.ControlByName(name), name));
-}
-
-template <class C>
-C& Element(const fw::Window& window, const char* name, int index) {
-  return dynamic_cast<C&>(
-      fw::Need(window.ControlByNameIndex(name, index), std::string(name) + "(" + std::to_string(index) + ")"));
-}
-
 template <class M>
 M& Entry(const fw::Window& window, const char* name) {
   fw::MenuBar& bar = fw::Need(window.GetMenuBar(), "the main window's menu bar");
@@ -28,11 +17,11 @@ M& Entry(const fw::Window& window, const char* name) {
 
 Window1& Window1::Instance() { return fw::Instance<Window1>(); }
 
-fw::Label& Window1::Digit(int index) { return Element<fw::Label>(*this, "Digit", index); }
-fw::Rectangle& Window1::Spot(int index) { return Element<fw::Rectangle>(*this, "Spot", index); }
+fw::Label& Window1::Digit(int index) { return fw::ControlNamed<fw::Label>(*this, "Digit", index); }
+fw::Rectangle& Window1::Spot(int index) { return fw::ControlNamed<fw::Rectangle>(*this, "Spot", index); }
 
 #define CONTROL(Kind, Name) \
-  fw::Kind& Window1::Name() { return ControlNamed<fw::Kind>(*this, #Name); }
+  fw::Kind& Window1::Name() { return fw::ControlNamed<fw::Kind>(*this, #Name); }
 CONTROL(Label, NoBalls)
 CONTROL(PushButton, StartGame)
 CONTROL(PushButton, PauseContinue)

@@ -64,12 +64,12 @@ void AboutBox::CreateControls0() {
   version.Open = [this](fw::Label& label) { StaticText4_Open(label); };
 }
 
-fw::PushButton& AboutBox::PushButton1() const { return design::ControlNamed<fw::PushButton>(*this, "PushButton1"); }
-fw::PushButton& AboutBox::PushButton2() const { return design::ControlNamed<fw::PushButton>(*this, "PushButton2"); }
-fw::Label& AboutBox::StaticText2() const { return design::ControlNamed<fw::Label>(*this, "StaticText2"); }
-fw::Label& AboutBox::StaticText1() const { return design::ControlNamed<fw::Label>(*this, "StaticText1"); }
-fw::Label& AboutBox::StaticText3() const { return design::ControlNamed<fw::Label>(*this, "StaticText3"); }
-fw::Label& AboutBox::StaticText4() const { return design::ControlNamed<fw::Label>(*this, "StaticText4"); }
+fw::PushButton& AboutBox::PushButton1() const { return fw::ControlNamed<fw::PushButton>(*this, "PushButton1"); }
+fw::PushButton& AboutBox::PushButton2() const { return fw::ControlNamed<fw::PushButton>(*this, "PushButton2"); }
+fw::Label& AboutBox::StaticText2() const { return fw::ControlNamed<fw::Label>(*this, "StaticText2"); }
+fw::Label& AboutBox::StaticText1() const { return fw::ControlNamed<fw::Label>(*this, "StaticText1"); }
+fw::Label& AboutBox::StaticText3() const { return fw::ControlNamed<fw::Label>(*this, "StaticText3"); }
+fw::Label& AboutBox::StaticText4() const { return fw::ControlNamed<fw::Label>(*this, "StaticText4"); }
 
 void AboutBox::PushButton1_Action(fw::PushButton&) { fw::ShowURL(addresses::AuthorMail()); }
 void AboutBox::PushButton2_Action(fw::PushButton&) { fw::ShowURL(addresses::MakerHomePage()); }

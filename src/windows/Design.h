@@ -1,6 +1,5 @@
 // Small helpers for the secondary windows' design tables.
 #pragma once
-#include "framework/Errors.h"
 #include "framework/Props.h"
 #include "framework/Window.h"
 
@@ -8,12 +7,6 @@ namespace design {
 
 // The settings of a window of fixed size; frame 0 is a document window, 1 a movable dialog's.
 fw::Props FixedWindow(const char* title, int width, int height, bool minimizeButton, int frame = 0);
-
-// The window's control of that name as its class; a NilObjectException when there is none.
-template <class C>
-C& ControlNamed(const fw::Window& window, const char* name) {
-  return fw::Need(dynamic_cast<C*>(window.ControlByName(name)), name);
-}
 
 // Closes the live window of the class, if there is one; never builds one only to close it.
 template <class W>

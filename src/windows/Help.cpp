@@ -48,7 +48,7 @@ void Help::AddMenuHandlers() {
 }
 
 fw::TextArea& Help::TextArea1() const {
-  return design::ControlNamed<fw::TextArea>(*this, "TextArea1");
+  return fw::ControlNamed<fw::TextArea>(*this, "TextArea1");
 }
 
 void Help::TextArea1_Open(fw::TextArea& area) {

@@ -56,16 +56,16 @@ void Reference::CreateControls0() {
 }
 
 fw::Label& Reference::StaticText1() const {
-  return design::ControlNamed<fw::Label>(*this, "StaticText1");
+  return fw::ControlNamed<fw::Label>(*this, "StaticText1");
 }
 fw::PushButton& Reference::PushButton1() const {
-  return design::ControlNamed<fw::PushButton>(*this, "PushButton1");
+  return fw::ControlNamed<fw::PushButton>(*this, "PushButton1");
 }
 fw::PushButton& Reference::PushButton2() const {
-  return design::ControlNamed<fw::PushButton>(*this, "PushButton2");
+  return fw::ControlNamed<fw::PushButton>(*this, "PushButton2");
 }
 fw::PushButton& Reference::PushButton3() const {
-  return design::ControlNamed<fw::PushButton>(*this, "PushButton3");
+  return fw::ControlNamed<fw::PushButton>(*this, "PushButton3");
 }
 
 void Reference::PushButton1_Action(fw::PushButton&) { fw::ShowURL(addresses::ReferencePage(1)); }

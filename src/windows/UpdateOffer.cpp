@@ -6,10 +6,6 @@
 #include "shared/Addresses.h"
 #include "windows/updateWindow.h"
 
-namespace {
-constexpr int QuestionIcon = 32;
-}
-
 void updateWindow::askUpgrade(const std::string& version, const std::string& description,
                               const std::string& download, bool free) {
   fw::MessageDialog offer;
@@ -23,7 +19,7 @@ void updateWindow::askUpgrade(const std::string& version, const std::string& des
   offer.Explanation = description;
   offer.CancelButton = "Cancel";
   offer.AlternateButton = "Go to Website";
-  offer.Icon = QuestionIcon;
+  offer.Icon = fw::msgbox::QuestionIcon;
   switch (offer.ShowModal()) {
     case fw::MessageDialog::Pressed::Cancel:
       Close();

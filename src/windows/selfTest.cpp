@@ -47,9 +47,9 @@ void selfTest::CreateControls0() {
   button.Action = [this](fw::PushButton& pressed) { PushButton1_Action(pressed); };
 }
 
-fw::Label& selfTest::Label1() const { return design::ControlNamed<fw::Label>(*this, "Label1"); }
-fw::Label& selfTest::Label2() const { return design::ControlNamed<fw::Label>(*this, "Label2"); }
-fw::PushButton& selfTest::PushButton1() const { return design::ControlNamed<fw::PushButton>(*this, "PushButton1"); }
+fw::Label& selfTest::Label1() const { return fw::ControlNamed<fw::Label>(*this, "Label1"); }
+fw::Label& selfTest::Label2() const { return fw::ControlNamed<fw::Label>(*this, "Label2"); }
+fw::PushButton& selfTest::PushButton1() const { return fw::ControlNamed<fw::PushButton>(*this, "PushButton1"); }
 
 void selfTest::Label2_Open(fw::Label& label) { label.SetText(fw::Need(fw::Application::Current(), "the application object").LongVersion()); }
 

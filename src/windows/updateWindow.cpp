@@ -61,10 +61,10 @@ void updateWindow::CreateControls0() {
   cancel.Action = [this](fw::PushButton& pressed) { PushButton1_Action(pressed); };
 }
 
-fw::Label& updateWindow::Label1() const { return design::ControlNamed<fw::Label>(*this, "Label1"); }
-fw::ProgressBar& updateWindow::ProgressBar1() const { return design::ControlNamed<fw::ProgressBar>(*this, "ProgressBar1"); }
-fw::HTTPSocket& updateWindow::hp() const { return design::ControlNamed<fw::HTTPSocket>(*this, "hp"); }
-fw::PushButton& updateWindow::PushButton1() const { return design::ControlNamed<fw::PushButton>(*this, "PushButton1"); }
+fw::Label& updateWindow::Label1() const { return fw::ControlNamed<fw::Label>(*this, "Label1"); }
+fw::ProgressBar& updateWindow::ProgressBar1() const { return fw::ControlNamed<fw::ProgressBar>(*this, "ProgressBar1"); }
+fw::HTTPSocket& updateWindow::hp() const { return fw::ControlNamed<fw::HTTPSocket>(*this, "hp"); }
+fw::PushButton& updateWindow::PushButton1() const { return fw::ControlNamed<fw::PushButton>(*this, "PushButton1"); }
 
 void updateWindow::Event_Open() {
   ProgressBar1().SetMaximum(0);  // activity without progress

@@ -1,0 +1,64 @@
+// A window's control found by name (and index) as its class: a missing control and a control of
+// another class fail alike, with a NilObjectException naming what was asked for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/Errors.h"
+#include "framework/Label.h"
+#include "framework/PushButton.h"
+#include "framework/Rectangle.h"
+#include "framework/Window.h"
+
+namespace {
+
+struct Lookup {
+  std::string label;
+  bool byIndex;
+  std::string name;
+  int index;
+  std::string named;  // what the exception names
+};
+
+class ControlNamed : public testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = new fw::Window();  // closed, and so destroyed, by TearDown
+    window_->New<fw::Label>("Caption");
+    window_->New<fw::Rectangle>("Cell", 0);
+    window_->New<fw::Rectangle>("Cell", 1);
+  }
+  void TearDown() override { window_->Close(); }
+  fw::Window* window_ = nullptr;
+};
+
+// Asks for a push button where the window has none: each failure is the same exception.
+std::string FailureOf(const fw::Window& window, const Lookup& lookup) {
+  try {
+    if (lookup.byIndex)
+      fw::ControlNamed<fw::PushButton>(window, lookup.name, lookup.index);
+    else
+      fw::ControlNamed<fw::PushButton>(window, lookup.name);
+  } catch (const fw::NilObjectException& error) {
+    return error.what();
+  }
+  return "no exception";
+}
+
+TEST_F(ControlNamed, FindsTheControlOfThatNameAndIndexAsItsClass) {
+  EXPECT_EQ(&fw::ControlNamed<fw::Label>(*window_, "Caption"), window_->ControlByName("Caption"));
+  EXPECT_EQ(&fw::ControlNamed<fw::Rectangle>(*window_, "Cell", 1), window_->ControlByNameIndex("Cell", 1));
+}
+
+TEST_F(ControlNamed, AMissingControlAndOneOfAnotherClassAreBothANilObjectException) {
+  const Lookup lookups[] = {
+      {"another class", false, "Caption", -1, "Caption"},
+      {"no such name", false, "Nothing", -1, "Nothing"},
+      {"element of another class", true, "Cell", 0, "Cell(0)"},
+      {"no such index", true, "Cell", 2, "Cell(2)"},
+  };
+  for (const Lookup& lookup : lookups)
+    EXPECT_EQ(FailureOf(*window_, lookup), "no object: " + lookup.named) << lookup.label;
+}
+
+}  // namespace
