@@ -46,7 +46,8 @@ void MenuBar1::Untitled2() {
 void MenuBar1::Untitled3() {
   // The colour names are literals, so each one's text ends in a null.
   std::vector<Entry> colours;
-  for (const choices::Colour& colour : choices::Colours) colours.push_back({Plain, colour.item, colour.value.data(), ""});
+  for (const choices::Colour& colour : choices::Colours)
+    colours.push_back({Plain, colour.item, colour.value.data(), ""});
   BuildMenu(*this, {Plain, "FontColorMenu", "Font Color", ""}, colours);
 }
 

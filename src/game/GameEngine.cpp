@@ -115,10 +115,9 @@ void Window1::PauseContinue_Action(fw::PushButton&) {
 }
 
 void Window1::ClearGame_Action(fw::PushButton&) {
-  using namespace fw::msgbox;
-  if (fw::MsgBox("Are you sure that you want to clear the game?", OKCancelButtons + CautionIcon + SecondButtonDefault,
-                 "") != OKPressed)
-    return;
+  // OK and Cancel with the caution icon; Cancel is the default.
+  constexpr int Ask = fw::msgbox::OKCancelButtons + fw::msgbox::CautionIcon + fw::msgbox::SecondButtonDefault;
+  if (fw::MsgBox("Are you sure that you want to clear the game?", Ask, "") != fw::msgbox::OKPressed) return;
   Timer1().SetMode(0);
   Initialize();
   PauseContinue().SetVisible(false);
