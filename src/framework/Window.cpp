@@ -206,7 +206,8 @@ void Window::Refresh(bool immediately) {
 void Window::ApplyMinimumSize() { frame_->setMinimumSize(minWidth_, minHeight_ + MenuHeight()); }
 
 void Window::ApplyFrameButtons() {
-  Qt::WindowFlags flags = (frameKind_ == MovableModalFrame ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  Qt::WindowFlags flags = frameKind_ == MovableModalFrame ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
   if (closeButton_) flags |= Qt::WindowCloseButtonHint;
   if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
   if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
