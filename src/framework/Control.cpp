@@ -77,14 +77,27 @@ void Control::SetBold(bool bold) {
   ApplyFont();
 }
 
+void Control::SetItalic(bool italic) {
+  italic_ = italic;
+  ApplyFont();
+}
+void Control::SetUnderline(bool underline) {
+  underline_ = underline;
+  ApplyFont();
+}
+
 void Control::ApplyFont() {
-  if (widget_) widget_->setFont(MakeFont(textFont_, textSize_, bold_));
+  if (!widget_) return;
+  QFont font = MakeFont(textFont_, textSize_, bold_);
+  font.setItalic(italic_);
+  font.setUnderline(underline_);
+  widget_->setFont(font);
 }
 
 void Control::Apply(const Props& settings) {
   for (const auto& [name, value] : settings) {
+    if (!SetProperty(name, value)) AcceptInert(name, "control " + name_);
     settings_[name] = value;
-    SetProperty(name, value);
   }
 }
 
@@ -103,6 +116,11 @@ bool Control::SetProperty(const std::string& name, const Value& value) {
   else if (name == "TextFont") SetTextFont(AsString(value, name));
   else if (name == "TextSize") SetTextSize(AsDouble(value, name));
   else if (name == "Bold") SetBold(AsBool(value, name));
+  else if (name == "Italic") SetItalic(AsBool(value, name));
+  else if (name == "Underline") SetUnderline(AsBool(value, name));
+  else if (name == "HelpTag") {
+    if (widget_) widget_->setToolTip(QString::fromStdString(AsString(value, name)));
+  }
   else if (name == "Name") name_ = AsString(value, name);
   else if (name == "Index") index_ = AsInt(value, name);
   else if (name == "TabStop") {

@@ -50,12 +50,17 @@ class Control {
   void SetTextSize(double size);
   bool Bold() const { return bold_; }
   void SetBold(bool bold);
+  bool Italic() const { return italic_; }
+  void SetItalic(bool italic);
+  bool Underline() const { return underline_; }
+  void SetUnderline(bool underline);
 
   // Raises the control's Open event, if it has one; the window does this for every control,
   // in creation order, once it has made them all and before its own Open.
   virtual void RaiseOpen() {}
 
-  // Applies design settings in order. Settings without behaviour of their own are kept as given.
+  // Applies design settings in order and keeps them as given. A setting that this kind of control
+  // has no behaviour for must be one of the deliberately inert ones (Props.h), else it throws.
   void Apply(const Props& settings);
   const Value* Setting(const std::string& name) const;
 
@@ -78,7 +83,7 @@ class Control {
   bool visible_ = true, enabled_ = true;
   std::string textFont_ = "System";
   double textSize_ = 0;
-  bool bold_ = false;
+  bool bold_ = false, italic_ = false, underline_ = false;
   std::map<std::string, Value> settings_;
 };
 

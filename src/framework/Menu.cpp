@@ -154,6 +154,22 @@ void InstallMenuBar(QMainWindow& frame, MenuBar& bar) {
   frame.setMenuBar(qtBar);
 }
 
+namespace {
+void AddShortcuts(QWidget& frame, MenuItem& entry) {
+  for (int i = 0; i < entry.Count(); ++i) {
+    MenuItem& child = entry.Item(i);
+    if (child.Count() > 0)
+      AddShortcuts(frame, child);
+    else if (!child.IsSeparator() && !child.KeyboardShortcut().empty())
+      frame.addAction(child.Action());
+  }
+}
+}  // namespace
+
+void ServeShortcuts(QWidget& frame, MenuBar& bar) {
+  for (int i = 0; i < bar.Count(); ++i) AddShortcuts(frame, bar.Item(i));
+}
+
 void ChooseMenuItem(MenuItem& item) {
   const std::string name = item.Name();
   bool isQuit = dynamic_cast<QuitMenuItem*>(&item) != nullptr;

@@ -3,11 +3,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QMainWindow;
+class QWidget;
 
 namespace fw {
 
@@ -63,24 +65,29 @@ class QuitMenuItem : public MenuItem {};
 class MenuBar : public MenuItem {};
 
 // The single instance of a bar class: built on first use (stored only once fully built, so a
-// failed build is tried anew next time) and kept until ReleaseBar at the end of the program.
+// failed build is tried anew next time) and kept until ReleaseBar, which the program calls while
+// the toolkit still runs. The slot is a plain pointer on purpose: when the toolkit ends the
+// process from inside (the display went away), static destruction must find no menus to destroy
+// after the toolkit's own state is gone.
 template <class Bar>
-std::unique_ptr<Bar>& BarSlot() {
-  static std::unique_ptr<Bar> slot;
+Bar*& BarSlot() {
+  static Bar* slot = nullptr;
   return slot;
 }
 template <class Bar>
 Bar& KeptBar() {
-  if (!BarSlot<Bar>()) BarSlot<Bar>() = std::make_unique<Bar>();
+  if (!BarSlot<Bar>()) BarSlot<Bar>() = std::make_unique<Bar>().release();
   return *BarSlot<Bar>();
 }
 template <class Bar>
 void ReleaseBar() {
-  BarSlot<Bar>().reset();
+  delete std::exchange(BarSlot<Bar>(), nullptr);
 }
 
 // Shows the bar as the window's menu bar.
 void InstallMenuBar(QMainWindow& frame, MenuBar& bar);
+// Makes the keyboard shortcuts of the bar's items work in a window that does not show the bar.
+void ServeShortcuts(QWidget& frame, MenuBar& bar);
 
 // Carries out the command of the item with that name, as choosing it does: the active window's
 // handler, else the application's, else the framework's own (Quit, the Edit commands).

@@ -1,5 +1,7 @@
 #include "framework/Props.h"
 
+#include <map>
+
 #include "framework/Errors.h"
 
 namespace fw {
@@ -8,7 +10,51 @@ namespace {
 [[noreturn]] void WrongKind(const std::string& name) {
   throw RuntimeException("design setting " + name + " has a value of the wrong kind");
 }
+// The design settings that change nothing on this platform, each with the reason. A kind of
+// window or control that gives one of them a behaviour of its own handles it before this list
+// is asked (a text area's BackColor, a canvas's AcceptFocus).
+const std::map<std::string, const char*>& InertSettings() {
+  static const std::map<std::string, const char*> inert = {
+      // Windows.
+      {"Placement", "the program places its windows itself; 0 is the toolkit's default placement"},
+      {"MaxWidth", "32000 lies beyond any screen: the toolkit's own limit applies"},
+      {"MaxHeight", "32000 lies beyond any screen: the toolkit's own limit applies"},
+      {"LiveResize", "the toolkit reports a resize once it has happened, which is when the windows re-lay out"},
+      {"FullScreen", "no window of the program opens full screen"},
+      {"MenuBarVisible", "a window with a menu bar always shows it"},
+      {"Composite", "the toolkit composes every window itself"},
+      {"MacProcID", "a frame resource of another platform"},
+      {"HasBackColor", "windows and containers keep the platform's standard background"},
+      {"BackColor", "windows and containers keep the platform's standard background"},
+      // Controls.
+      {"TextUnit", "text sizes are always in layout units, unit 0"},
+      {"TabIndex", "keyboard focus moves in creation order"},
+      {"LockLeft", "windows of fixed size never move their controls; the main window rescales its own"},
+      {"LockTop", "windows of fixed size never move their controls; the main window rescales its own"},
+      {"LockRight", "windows of fixed size never move their controls; the main window rescales its own"},
+      {"LockBottom", "windows of fixed size never move their controls; the main window rescales its own"},
+      {"UseFocusRing", "the platform's style draws the keyboard focus its own way"},
+      {"ButtonStyle", "every push button is the standard one, style 0"},
+      {"DoubleBuffer", "the toolkit always paints through a buffer"},
+      {"EraseBackground", "the toolkit always paints the background first"},
+      {"AcceptTabs", "only a text area takes the Tab key; other controls pass it on"},
+      {"AcceptFocus", "a control without keyboard input never takes the focus"},
+      {"Selectable", "labels show text that cannot be selected"},
+      {"Styled", "a text area always holds styled text"},
+      {"Multiline", "a text area always holds several lines"},
+      {"LimitText", "text areas take text of any length, limit 0"},
+      {"LineSpacing", "lines are set at the font's own spacing, 1.0"},
+      {"Format", "no control formats its text"},
+      {"Mask", "no control has an input mask"},
+  };
+  return inert;
+}
+
 }  // namespace
+
+void AcceptInert(const std::string& name, const std::string& owner) {
+  if (!InertSettings().contains(name)) throw RuntimeException("unknown design setting " + name + " on " + owner);
+}
 
 Props Place(int left, int top, int width, int height) {
   return {{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}};

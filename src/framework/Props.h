@@ -23,4 +23,9 @@ const std::string& AsString(const Value& value, const std::string& name);
 Color AsColor(const Value& value, const std::string& name);
 const std::vector<std::string>& AsList(const Value& value, const std::string& name);
 
+// A design setting that a window or control kind has no behaviour for: accepted when it is one
+// of the settings that deliberately change nothing on this platform, else a RuntimeException
+// naming it, so that a misspelt setting in a design table cannot pass unnoticed.
+void AcceptInert(const std::string& name, const std::string& owner);
+
 }  // namespace fw

@@ -1,4 +1,5 @@
-// A push button with an Action event; the default button answers the Return key.
+// A push button with an Action event. In its window the default button answers the Return key
+// and the cancel button the Escape key; one button may be both.
 #pragma once
 #include <functional>
 #include <string>

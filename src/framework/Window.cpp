@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Errors.h"
 #include "framework/Menu.h"
@@ -27,16 +28,18 @@ class WindowFrame : public QMainWindow {
     QMainWindow::resizeEvent(event);
     window_.OnResized();
   }
-  // Return and Enter press the window's default button, as in a dialog.
+  // Return and Enter press the window's default button, Escape its cancel button, as in a dialog.
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    bool (PushButton::*role)() const = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) role = &PushButton::Default;
+    if (event->key() == Qt::Key_Escape) role = &PushButton::Cancel;
+    if (role)
       for (int i = 0; i < window_.ControlCount(); ++i)
         if (auto* button = dynamic_cast<PushButton*>(&window_.ControlAt(i)))
-          if (button->Default() && button->Visible() && button->Enabled()) {
+          if ((button->*role)() && button->Visible() && button->Enabled()) {
             button->Push();
             return;
           }
-    }
     QMainWindow::keyPressEvent(event);
   }
 
@@ -106,6 +109,10 @@ void Window::Construct() {
   Layout();
   CreateControls();
   AddMenuHandlers();
+  // The application's menu bar serves a window that has none of its own: its keyboard shortcuts
+  // work while this window is the active one.
+  if (Application* app = Application::Current(); app && !menuBar_ && app->GetMenuBar())
+    ServeShortcuts(*frame_, *app->GetMenuBar());
   for (const auto& control : controls_) control->RaiseOpen();
   built_ = true;
   Event_Open();
@@ -167,7 +174,9 @@ Rect Window::Bounds() const {
 
 void Window::SetTitle(const std::string& title) {
   title_ = title;
-  frame_->setWindowTitle(QString::fromStdString(title));
+  // The window system shows the application's name in place of an empty title; a blank shows
+  // nothing.
+  frame_->setWindowTitle(title.empty() ? QStringLiteral(" ") : QString::fromStdString(title));
 }
 
 void Window::Show() {
@@ -197,7 +206,8 @@ void Window::Refresh(bool immediately) {
 void Window::ApplyMinimumSize() { frame_->setMinimumSize(minWidth_, minHeight_ + MenuHeight()); }
 
 void Window::ApplyFrameButtons() {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  Qt::WindowFlags flags = frameKind_ == MovableModalFrame ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
   if (closeButton_) flags |= Qt::WindowCloseButtonHint;
   if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
   if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
@@ -206,15 +216,23 @@ void Window::ApplyFrameButtons() {
   if (wasVisible) frame_->show();
 }
 
+void Window::SetFrameKind(int kind) {
+  if (kind != DocumentFrame && kind != MovableModalFrame)
+    throw RuntimeException("window frame kind " + std::to_string(kind) + " is not supported");
+  frameKind_ = kind;
+  // A movable modal dialog keeps the rest of the application from input while it is open.
+  frame_->setWindowModality(kind == MovableModalFrame ? Qt::ApplicationModal : Qt::NonModal);
+  ApplyFrameButtons();
+}
+
 void Window::Apply(const Props& settings) {
   for (const auto& [name, value] : settings) {
     if (name == "Width") SetWidth(AsInt(value, name));
     else if (name == "Height") SetHeight(AsInt(value, name));
     else if (name == "MinWidth") { minWidth_ = AsInt(value, name); ApplyMinimumSize(); }
     else if (name == "MinHeight") { minHeight_ = AsInt(value, name); ApplyMinimumSize(); }
-    else if (name == "MaxWidth" || name == "MaxHeight") {
-      // Larger than any screen; the toolkit's own limit applies.
-    } else if (name == "Title") SetTitle(AsString(value, name));
+    else if (name == "Title") SetTitle(AsString(value, name));
+    else if (name == "Frame") SetFrameKind(AsInt(value, name));
     else if (name == "Resizeable") {
       resizeable_ = AsBool(value, name);
       if (!resizeable_) frame_->setFixedSize(frame_->size());
@@ -223,8 +241,7 @@ void Window::Apply(const Props& settings) {
     else if (name == "MinimizeButton") { minimizeButton_ = AsBool(value, name); ApplyFrameButtons(); }
     else if (name == "CloseButton") { closeButton_ = AsBool(value, name); ApplyFrameButtons(); }
     else if (name == "Visible") { if (!AsBool(value, name)) frame_->hide(); }
-    // Placement, Frame, LiveResize, FullScreen, MenuBarVisible, HasBackColor, BackColor,
-    // Composite and MacProcID keep the toolkit's standard behaviour.
+    else AcceptInert(name, "a window");
   }
 }
 

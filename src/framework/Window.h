@@ -59,8 +59,16 @@ class Window {
   // Redraws the whole window; with immediately, before this call returns.
   void Refresh(bool immediately = true);
 
-  // Window settings from a name and value list (size, limits, title, buttons...).
+  // Window settings from a name and value list (size, limits, title, frame kind, buttons...). A
+  // setting without behaviour here must be one of the deliberately inert ones, else it throws.
   void Apply(const Props& settings);
+
+  // Frame kinds: an ordinary document window, or a movable modal dialog, which keeps the rest of
+  // the application from input while it is open. Any other kind throws.
+  static constexpr int DocumentFrame = 0;
+  static constexpr int MovableModalFrame = 1;
+  int FrameKind() const { return frameKind_; }
+  void SetFrameKind(int kind);
 
   MenuBar* GetMenuBar() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar);
@@ -113,6 +121,7 @@ class Window {
   MenuBar* menuBar_ = nullptr;
   std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
+  int frameKind_ = DocumentFrame;
   bool maximizeButton_ = true, minimizeButton_ = true, closeButton_ = true, resizeable_ = true;
   bool built_ = false;
   bool closing_ = false;

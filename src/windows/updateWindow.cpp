@@ -28,7 +28,7 @@ fw::Props Locked(fw::Props settings, int tabIndex) {
 updateWindow& updateWindow::Instance() { return fw::Instance<updateWindow>(); }
 
 void updateWindow::Layout() {
-  // A movable modal dialog's frame, shown without modality.
+  // A movable modal dialog's frame.
   Apply(design::FixedWindow("Update", 300, 120, true, 1));
 }
 

@@ -1,0 +1,173 @@
+// The keys of the secondary windows, pressed as a person presses them on the real windows: the
+// Update window's cancel button answers Escape, windows without default or cancel button answer
+// neither key, and the main menu bar's shortcuts work in every window without a bar of its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+#include <functional>
+
+#include "app/App.h"
+#include "framework/PushButton.h"
+#include "framework/Window.h"
+#include "game/Module1.h"
+#include "game/Window1.h"
+#include "support/Harness.h"
+#include "support/HttpTestServer.h"
+#include "windows/AboutBox.h"
+#include "windows/Reference.h"
+#include "windows/selfTest.h"
+#include "windows/updateWindow.h"
+
+namespace {
+
+// Presses a key on the window that is active, as the keyboard does.
+void PressOn(fw::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  window.SetFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.Frame()));
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.Frame();
+  QTest::keyClick(target, key, modifiers);
+  harness::Settle();
+}
+
+// An Update window waiting for the reply that the held test server keeps back.
+class UpdateWindowKeys : public testing::Test {
+ protected:
+  void SetUp() override {
+    harness::StartProgram();
+    fw::seams().updateHost = server_.HostPort();
+    server_.Hold();
+    App::Instance().CheckforUpdateCheckNow_Action();
+    harness::Click(selfTest::Instance().PushButton1());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 10000));
+  }
+  void TearDown() override { fw::seams().updateHost.reset(); }
+
+  harness::HttpTestServer server_;
+};
+
+}  // namespace
+
+TEST_F(UpdateWindowKeys, EscapePressesCancelAndClosesTheWindow) {
+  updateWindow& update = updateWindow::Instance();
+  PressOn(update, Qt::Key_Escape);
+  EXPECT_EQ(fw::LiveInstance<updateWindow>(), nullptr);
+  EXPECT_NE(fw::LiveInstance<selfTest>(), nullptr);  // Cancel closes the Update window alone
+}
+
+TEST_F(UpdateWindowKeys, TheWindowIsAModalDialogThatKeepsTheRestFromInput) {
+  updateWindow& update = updateWindow::Instance();
+  EXPECT_EQ(update.Frame()->windowType(), Qt::Dialog);
+  EXPECT_EQ(update.Frame()->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), update.Frame());
+  // The Self Test window, a document window, stays an ordinary one.
+  EXPECT_EQ(selfTest::Instance().Frame()->windowType(), Qt::Window);
+  EXPECT_EQ(selfTest::Instance().Frame()->windowModality(), Qt::NonModal);
+}
+
+// Windows with neither a default nor a cancel button: Return and Escape change nothing.
+struct PlainWindowCase {
+  const char* name;
+  std::function<fw::Window&()> open;
+};
+
+void PrintTo(const PlainWindowCase& c, std::ostream* os) { *os << c.name; }
+
+class PlainWindowKeys : public testing::TestWithParam<PlainWindowCase> {};
+
+TEST_P(PlainWindowKeys, ReturnAndEscapePressNothing) {
+  harness::StartProgram();
+  fw::Window& window = GetParam().open();
+  window.Show();
+  int pressed = 0;
+  for (int i = 0; i < window.ControlCount(); ++i)
+    if (auto* button = dynamic_cast<fw::PushButton*>(&window.ControlAt(i)))
+      button->Action = [&pressed](fw::PushButton&) { ++pressed; };
+  PressOn(window, Qt::Key_Escape);
+  PressOn(window, Qt::Key_Return);
+  EXPECT_EQ(pressed, 0);
+  EXPECT_TRUE(window.Visible());
+  EXPECT_TRUE(harness::Seen().urls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PlainWindowKeys,
+                         testing::Values(PlainWindowCase{"References", [] () -> fw::Window& { return Reference::Instance(); }},
+                                         PlainWindowCase{"About", [] () -> fw::Window& { return AboutBox::Instance(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The main menu bar's shortcuts while a window without a bar of its own is the active one.
+struct ShortcutCase {
+  const char* name;
+  std::function<fw::Window&()> open;
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
+
+class MainBarShortcuts : public testing::TestWithParam<ShortcutCase> {
+ protected:
+  void SetUp() override {
+    harness::StartProgram();
+    // Each printout goes to a PDF file, so a bingo batch advances the card number.
+    fw::seams().printDialog = [this] {
+      ++printDialogs_;
+      return fw::PrintAnswer{harness::PreferencesFolder() + "/printout.pdf"};
+    };
+    window_ = &GetParam().open();
+    window_->Show();
+  }
+  void TearDown() override { fw::seams().printDialog = nullptr; }
+
+  int printDialogs_ = 0;
+  fw::Window* window_ = nullptr;
+};
+
+TEST_P(MainBarShortcuts, PrintBingoCardBatchAndPrintHelpReachTheApplication) {
+  // A printed bingo batch advances the card number; the printed help leaves it.
+  const int cardNumber = Module1::CardNumber;
+  PressOn(*window_, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(printDialogs_, 1);
+  const int afterBatch = Module1::CardNumber;
+  EXPECT_NE(afterBatch, cardNumber);
+  PressOn(*window_, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(printDialogs_, 2);
+  EXPECT_EQ(Module1::CardNumber, afterBatch);
+}
+
+TEST_P(MainBarShortcuts, QuitQuitsTheApplication) {
+  PressOn(*window_, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(App::Instance().Quitting());
+  EXPECT_EQ(fw::LiveInstance<Window1>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MainBarShortcuts,
+    testing::Values(ShortcutCase{"References", [] () -> fw::Window& { return Reference::Instance(); }},
+                    ShortcutCase{"About", [] () -> fw::Window& { return AboutBox::Instance(); }},
+                    ShortcutCase{"SelfTest", [] () -> fw::Window& { return selfTest::Instance(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateWindowKeys, TheMainBarsShortcutsWorkInTheUpdateWindow) {
+  int printDialogs = 0;
+  fw::seams().printDialog = [&printDialogs] {
+    ++printDialogs;
+    return fw::PrintAnswer{};
+  };
+  updateWindow& update = updateWindow::Instance();
+  PressOn(update, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(printDialogs, 1);
+  PressOn(update, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(App::Instance().Quitting());
+  fw::seams().printDialog = nullptr;
+}
+
+TEST(MainWindowTitle, TheTitleBarShowsNoText) {
+  Window1& window = harness::StartProgram();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Frame()));
+  EXPECT_EQ(window.Title(), "");
+  // What the window system is handed for the title bar; every platform shows the application's
+  // name in place of an empty one.
+  QString shown = window.Frame()->windowHandle()->title();
+  if (shown.isEmpty()) shown = QApplication::applicationName();
+  EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
+}
