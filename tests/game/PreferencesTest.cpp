@@ -67,6 +67,97 @@ Names FolderContents() {
 // The text followed by blanks on a sixth line, to a length of `size` bytes.
 std::string Padded(const std::string& text, size_t size) { return text + std::string(size - text.size(), ' '); }
 
+// How a save run in a child process ended, and the messages it showed.
+struct ChildSave {
+  bool exited = false;  // rather than killed by a signal
+  int signal = 0;
+  std::string told;
+};
+
+// Root writes where the file modes forbid it, so a save that the modes decide runs in a child
+// process as the user nobody when the tests run as root, and as the user itself otherwise.
+uid_t SavingUser() {
+  if (geteuid() != 0) return geteuid();
+  const passwd* nobody = getpwnam("nobody");
+  return nobody != nullptr ? nobody->pw_uid : 65534;
+}
+
+gid_t SavingGroup() {
+  if (geteuid() != 0) return getegid();
+  const passwd* nobody = getpwnam("nobody");
+  return nobody != nullptr ? nobody->pw_gid : 65534;
+}
+
+// Gives the saving user the item itself (not what a link points to).
+void Own(const std::string& path) {
+  if (geteuid() == 0) {
+    ASSERT_EQ(lchown(path.c_str(), SavingUser(), SavingGroup()), 0) << path;
+  }
+}
+
+// The main window's save, as the saving user, in a child process; `before` runs in the child
+// first. The messages the child showed come back through a pipe.
+ChildSave SaveInChild(Window1& w, const std::function<void()>& before = {}) {
+  int channel[2];
+  EXPECT_EQ(pipe(channel), 0);
+  const size_t shownBefore = Seen().dialogs.size();
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(SavingGroup()) != 0 || setuid(SavingUser()) != 0))
+      _exit(99);
+    if (before) before();
+    w.savePlist();
+    std::string told;
+    for (size_t i = shownBefore; i < Seen().dialogs.size(); ++i) told += Seen().dialogs[i].Message + "\n";
+    if (write(channel[1], told.data(), told.size()) != static_cast<ssize_t>(told.size())) _exit(98);
+    _exit(0);
+  }
+  close(channel[1]);
+  ChildSave end;
+  char buffer[4096];
+  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) end.told.append(buffer, static_cast<size_t>(n));
+  close(channel[0]);
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  end.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return end;
+}
+
+// A fresh preferences folder of the saving user's, which that user can reach, for the rest of
+// the test; removed at the end.
+class SharedFolder {
+ public:
+  SharedFolder() {
+    char name[] = "/tmp/velloran-prefs-XXXXXX";
+    EXPECT_NE(mkdtemp(name), nullptr);
+    path_ = name;
+    chmod(name, 0755);
+    Own(path_);
+    setenv("XDG_CONFIG_HOME", name, 1);
+  }
+  ~SharedFolder() {
+    chmod(path_.c_str(), 0755);
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  SharedFolder(const SharedFolder&) = delete;
+  SharedFolder& operator=(const SharedFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+const char* const OldText = "False\n5000\n9\n7\nPink\n";
+
 }  // namespace
 
 TEST(Preferences, FirstRunWritesTheDefaultsAndAppliesThem) {
@@ -226,101 +317,6 @@ TEST(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
   EXPECT_TRUE(Seen().dialogs.empty());
 }
 
-namespace {
-
-// How a save run in a child process ended, and the messages it showed.
-struct ChildSave {
-  bool exited = false;  // rather than killed by a signal
-  int signal = 0;
-  std::string told;
-};
-
-// Root writes where the file modes forbid it, so a save that the modes decide runs in a child
-// process as the user nobody when the tests run as root, and as the user itself otherwise.
-uid_t SavingUser() {
-  if (geteuid() != 0) return geteuid();
-  const passwd* nobody = getpwnam("nobody");
-  return nobody != nullptr ? nobody->pw_uid : 65534;
-}
-
-gid_t SavingGroup() {
-  if (geteuid() != 0) return getegid();
-  const passwd* nobody = getpwnam("nobody");
-  return nobody != nullptr ? nobody->pw_gid : 65534;
-}
-
-// Gives the saving user the item itself (not what a link points to).
-void Own(const std::string& path) {
-  if (geteuid() == 0) {
-    ASSERT_EQ(lchown(path.c_str(), SavingUser(), SavingGroup()), 0) << path;
-  }
-}
-
-// The main window's save, as the saving user, in a child process; `before` runs in the child
-// first. The messages the child showed come back through a pipe.
-ChildSave SaveInChild(Window1& w, const std::function<void()>& before = {}) {
-  int channel[2];
-  EXPECT_EQ(pipe(channel), 0);
-  const size_t shownBefore = Seen().dialogs.size();
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(SavingGroup()) != 0 || setuid(SavingUser()) != 0))
-      _exit(99);
-    if (before) before();
-    w.savePlist();
-    std::string told;
-    for (size_t i = shownBefore; i < Seen().dialogs.size(); ++i) told += Seen().dialogs[i].Message + "\n";
-    if (write(channel[1], told.data(), told.size()) != static_cast<ssize_t>(told.size())) _exit(98);
-    _exit(0);
-  }
-  close(channel[1]);
-  ChildSave end;
-  char buffer[4096];
-  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) end.told.append(buffer, static_cast<size_t>(n));
-  close(channel[0]);
-  int status = 0;
-  EXPECT_EQ(waitpid(child, &status, 0), child);
-  end.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  return end;
-}
-
-// A fresh preferences folder of the saving user's, which that user can reach, for the rest of
-// the test; removed at the end.
-class SharedFolder {
- public:
-  SharedFolder() {
-    char name[] = "/tmp/velloran-prefs-XXXXXX";
-    EXPECT_NE(mkdtemp(name), nullptr);
-    path_ = name;
-    chmod(name, 0755);
-    Own(path_);
-    setenv("XDG_CONFIG_HOME", name, 1);
-  }
-  ~SharedFolder() {
-    chmod(path_.c_str(), 0755);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  SharedFolder(const SharedFolder&) = delete;
-  SharedFolder& operator=(const SharedFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-bool IsRegularFile(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-const char* const OldText = "False\n5000\n9\n7\nPink\n";
-
-}  // namespace
-
 TEST(Preferences, ASaveThatFailsPartWayLeavesTheOldFileAndSaysSo) {
   SharedFolder folder;
   WriteBytes(PreferencesFile(), OldText);
@@ -382,8 +378,8 @@ TEST_P(HardToReplace, IsSavedWhereDeletingAndCreatingItWouldBe) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HardToReplace,
     testing::Values(
-        ReplaceCase{"ReadOnlyFileInWritableFolder", [](const std::string&, const std::string& file) { OldFile(file, 0444); },
-                    true},
+        ReplaceCase{"ReadOnlyFileInWritableFolder",
+                    [](const std::string&, const std::string& file) { OldFile(file, 0444); }, true},
         ReplaceCase{"DanglingLink",
                     [](const std::string&, const std::string& file) {
                       ASSERT_EQ(symlink("gone/velloran30.txt", file.c_str()), 0);
