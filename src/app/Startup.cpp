@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "framework/Dispatch.h"
+#include "framework/Files.h"
 #include "framework/Window.h"
 #include "game/Module1.h"
 #include "windows/MenuBar2.h"
@@ -19,6 +20,7 @@ std::unique_ptr<App>& TheApp() {
 }  // namespace
 
 void EarlyStartup() {
+  fw::IgnoreFileSizeLimitSignal();
   // The program declares no document file types.
   auto app = std::make_unique<App>();
   app->SetMenuBar(&MenuBar1::Instance());

@@ -1,11 +1,8 @@
 // Files: the user's preferences folder, and text files read and written one line at a time.
 // Every failure is an IOException whose message says what could not be done and why.
 #pragma once
-#include <memory>
+#include <cstddef>
 #include <string>
-
-class QFile;
-class QSaveFile;
 
 namespace fw {
 
@@ -32,11 +29,10 @@ FolderItem PreferencesFolder();
 // read alike; the text is UTF-8.
 class TextInputStream {
  public:
-  // Opens the file for reading.
-  explicit TextInputStream(const FolderItem& file);
-  ~TextInputStream();
-  TextInputStream(const TextInputStream&) = delete;
-  TextInputStream& operator=(const TextInputStream&) = delete;
+  // Reads the whole file at once. Only a regular file of at most `largest` bytes is taken: a
+  // named pipe, a device, a folder or a larger file is refused before it could block the
+  // program or fill its memory.
+  TextInputStream(const FolderItem& file, std::size_t largest);
 
   // The next line without its ending; the empty text once the file is used up.
   std::string ReadLine();
@@ -44,19 +40,23 @@ class TextInputStream {
 
  private:
   std::string path_;
-  std::unique_ptr<QFile> file_;
+  std::string text_;
+  std::size_t next_ = 0;
 };
 
-// Writes a text file anew, lines ended by LF. The lines go to a temporary file in the same
-// folder, which takes the old file's place only when Close has written and flushed all of it:
-// a failure at any point, or a stream dropped without Close, leaves the old file as it was.
-// The folder is created when it is missing.
+// Writes a text file anew, lines ended by LF. Nothing reaches the disk before Close, so a
+// stream dropped without Close leaves the old file as it was. The folder is created when it
+// is missing.
+//
+// Close writes the text to a temporary file in the same folder and renames that over the old
+// file, so a failure part-way leaves the old file whole. Where the folder refuses a new file
+// or the rename, Close writes the file itself in place instead, as deleting and creating it
+// anew would. Either way the entry of that name becomes a regular file: a symbolic link there
+// is replaced, not followed, as is an empty folder. Temporary files that an earlier save left
+// behind when it was cut short are removed first.
 class TextOutputStream {
  public:
   explicit TextOutputStream(const FolderItem& file);
-  ~TextOutputStream();
-  TextOutputStream(const TextOutputStream&) = delete;
-  TextOutputStream& operator=(const TextOutputStream&) = delete;
 
   void WriteLine(const std::string& line);
   // Puts the new file in place of the old one.
@@ -64,7 +64,12 @@ class TextOutputStream {
 
  private:
   std::string path_;
-  std::unique_ptr<QSaveFile> file_;
+  std::string text_;
+  bool closed_ = false;
 };
+
+// A write past the file-size limit (ulimit -f) ends the process with SIGXFSZ unless the signal
+// is ignored; ignored, the write fails with an error that can be reported. Called at start-up.
+void IgnoreFileSizeLimitSignal();
 
 }  // namespace fw

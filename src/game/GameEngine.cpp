@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/Errors.h"
+#include "framework/Int32.h"
 #include "framework/MsgBox.h"
 #include "framework/Random.h"
 #include "framework/Speech.h"
@@ -132,8 +133,8 @@ void Window1::Timer1_Action(fw::Timer&) { GetNumber(); }
 
 void Window1::Slider1_ValueChanged(fw::Slider&) {
   int v = Slider1().Value();
-  Timer1().SetPeriod(31000 - v);
-  int d = fw::ToInt32((v - 1000) / 10.0);
+  Timer1().SetPeriod(fw::Int32Sub(31000, v));
+  int d = fw::ToInt32(fw::Int32Sub(v, 1000) / 10.0);
   int y = fw::ToInt32(d / 10.0 + 50);
   Speed().SetText(fw::Str(35 - y / 10.0) + " Sec");
   Speed().Refresh(true);

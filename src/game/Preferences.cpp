@@ -1,7 +1,7 @@
 // The preferences file: five settings kept between runs, one to a line: sound on or off, the
 // calling-speed slider, the next card number, the sheets per print batch and the colour scheme.
 // A file that cannot be read or written costs the user the settings, never the program: the
-// loader falls back to the defaults, the saver keeps the old file, and each says so once.
+// loader falls back to the defaults, the saver keeps what it can, and each says so once.
 #include <string>
 #include <vector>
 
@@ -17,9 +17,11 @@ namespace {
 
 const char* const FileName = "velloran30.txt";
 const std::vector<std::string> Defaults = {"True", "21084", "1", "1", "Blue"};
+// Far beyond any real preferences file; anything larger is not one.
+constexpr std::size_t LargestFile = 64 * 1024;
 
 std::vector<std::string> ReadLines(const fw::FolderItem& file) {
-  fw::TextInputStream in(file);
+  fw::TextInputStream in(file, LargestFile);
   std::vector<std::string> lines;
   // Past the end of a short file each line reads as empty.
   for (size_t i = 0; i < Defaults.size(); ++i) lines.push_back(in.ReadLine());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Int32.h"
 #include "framework/Printing.h"
 #include "framework/Random.h"
 #include "framework/Text.h"
@@ -73,11 +74,13 @@ void DrawHeaders(fw::Graphics& g) {
   for (const CardLayout& card : Cards) g.DrawString(header, card.header.x, card.header.y, 300, false);
 }
 
+// The card number is an Int32 from the preferences file: past the largest one the serials wrap
+// round to the most negative.
 void DrawSerialNumbers(fw::Graphics& g) {
   for (size_t k = 0; k < Cards.size(); ++k)
-    g.DrawString(fw::Format(Module1::CardNumber + static_cast<int>(k), "########"), Cards[k].serial.x,
+    g.DrawString(fw::Format(fw::Int32Add(Module1::CardNumber, static_cast<int>(k)), "########"), Cards[k].serial.x,
                  Cards[k].serial.y, 100, false);
-  Module1::CardNumber += 4;
+  Module1::CardNumber = fw::Int32Add(Module1::CardNumber, 4);
 }
 
 // Every column of every card gets a fresh fill and shuffle of its fifteen values.
@@ -116,6 +119,9 @@ void printing::BingoPrint() {
     DrawHeaders(*g);
     DrawSerialNumbers(*g);
     DrawNumbers(*g, work);
-    if (sheet != Module1::BatchSize) g->NextPage();
+    // The last sheet leaves the loop here, so the counter never steps past the batch size,
+    // which may be the largest Int32.
+    if (sheet == Module1::BatchSize) break;
+    g->NextPage();
   }
 }

@@ -2,11 +2,18 @@
 // real files in the test's preferences folder.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
@@ -56,6 +63,100 @@ Names FolderContents() {
     names.push_back(entry.path().filename().string());
   return names;
 }
+
+// The text followed by blanks on a sixth line, to a length of `size` bytes.
+std::string Padded(const std::string& text, size_t size) { return text + std::string(size - text.size(), ' '); }
+
+// How a save run in a child process ended, and the messages it showed.
+struct ChildSave {
+  bool exited = false;  // rather than killed by a signal
+  int signal = 0;
+  std::string told;
+};
+
+// Root writes where the file modes forbid it, so a save that the modes decide runs in a child
+// process as the user nobody when the tests run as root, and as the user itself otherwise.
+uid_t SavingUser() {
+  if (geteuid() != 0) return geteuid();
+  const passwd* nobody = getpwnam("nobody");
+  return nobody != nullptr ? nobody->pw_uid : 65534;
+}
+
+gid_t SavingGroup() {
+  if (geteuid() != 0) return getegid();
+  const passwd* nobody = getpwnam("nobody");
+  return nobody != nullptr ? nobody->pw_gid : 65534;
+}
+
+// Gives the saving user the item itself (not what a link points to).
+void Own(const std::string& path) {
+  if (geteuid() == 0) {
+    ASSERT_EQ(lchown(path.c_str(), SavingUser(), SavingGroup()), 0) << path;
+  }
+}
+
+// The main window's save, as the saving user, in a child process; `before` runs in the child
+// first. The messages the child showed come back through a pipe.
+ChildSave SaveInChild(Window1& w, const std::function<void()>& before = {}) {
+  int channel[2];
+  EXPECT_EQ(pipe(channel), 0);
+  const size_t shownBefore = Seen().dialogs.size();
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(SavingGroup()) != 0 || setuid(SavingUser()) != 0))
+      _exit(99);
+    if (before) before();
+    w.savePlist();
+    std::string told;
+    for (size_t i = shownBefore; i < Seen().dialogs.size(); ++i) told += Seen().dialogs[i].Message + "\n";
+    if (write(channel[1], told.data(), told.size()) != static_cast<ssize_t>(told.size())) _exit(98);
+    _exit(0);
+  }
+  close(channel[1]);
+  ChildSave end;
+  char buffer[4096];
+  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) end.told.append(buffer, static_cast<size_t>(n));
+  close(channel[0]);
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  end.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return end;
+}
+
+// A fresh preferences folder of the saving user's, which that user can reach, for the rest of
+// the test; removed at the end.
+class SharedFolder {
+ public:
+  SharedFolder() {
+    char name[] = "/tmp/velloran-prefs-XXXXXX";
+    EXPECT_NE(mkdtemp(name), nullptr);
+    path_ = name;
+    chmod(name, 0755);
+    Own(path_);
+    setenv("XDG_CONFIG_HOME", name, 1);
+  }
+  ~SharedFolder() {
+    chmod(path_.c_str(), 0755);
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  SharedFolder(const SharedFolder&) = delete;
+  SharedFolder& operator=(const SharedFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+const char* const OldText = "False\n5000\n9\n7\nPink\n";
 
 }  // namespace
 
@@ -147,7 +248,18 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"ShortFile", "True\n12000", true, 12000, 0, 0, "", {"SoundOn"}, Black, "True\n12000\n0\n0\n\n"},
         StoredCase{"Fractions", "true\n12345.9\n  42abc\n5.5\nBlack", false, 12345, 42, 5, "Black",
                    {"PrintBatchSizeBingoSheets1", "FontColorBlack", "SoundOff"}, Black,
-                   "False\n12345\n42\n5\nBlack\n"}),
+                   "False\n12345\n42\n5\nBlack\n"},
+        // The ends of the Int32 range: the slider holds its value at its nearer end, the card
+        // number is kept as it is.
+        StoredCase{"LargestInt32", "True\n2147483647\n2147483647\n1\nBlue\n", true, 26000, 2147483647, 1, "Blue",
+                   {"PrintBatchSizeBingoSheets", "FontColorBlue", "SoundOn"}, Blue,
+                   "True\n26000\n2147483647\n1\nBlue\n"},
+        StoredCase{"SmallestInt32", "True\n-2147483648\n-2147483648\n1\nBlue\n", true, 1000, -2147483647 - 1, 1,
+                   "Blue", {"PrintBatchSizeBingoSheets", "FontColorBlue", "SoundOn"}, Blue,
+                   "True\n1000\n-2147483648\n1\nBlue\n"},
+        // A file of exactly the largest size that is read, its settings first.
+        StoredCase{"LargestReadableSize", Padded("False\n5000\n9\n7\nPink\n", 64 * 1024), false, 5000, 9, 7, "Pink",
+                   {"SoundOff"}, Black, "False\n5000\n9\n7\nPink\n"}),
     [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.label); });
 
 // A preferences folder or file that cannot be used: the program starts with the defaults and
@@ -188,7 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                        WriteBytes(place, "x");
                        setenv("XDG_CONFIG_HOME", place.c_str(), 1);
                      }},
-        UnusableCase{"FileIsAFolder", [] { fs::create_directory(PreferencesFile()); }}),
+        // A folder with something in it is not removed to make room for the file.
+        UnusableCase{"FileIsAFullFolder",
+                     [] {
+                       fs::create_directory(PreferencesFile());
+                       WriteBytes(PreferencesFile() + "/kept.txt", "x");
+                     }}),
     [](const testing::TestParamInfo<UnusableCase>& info) { return std::string(info.param.label); });
 
 TEST(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
@@ -200,24 +317,149 @@ TEST(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
   EXPECT_TRUE(Seen().dialogs.empty());
 }
 
-TEST(Preferences, ASaveThatFailsPartWayLeavesTheOldFile) {
-  const std::string old = "False\n5000\n9\n7\nPink\n";
-  WriteBytes(PreferencesFile(), old);
+TEST(Preferences, ASaveThatFailsPartWayLeavesTheOldFileAndSaysSo) {
+  SharedFolder folder;
+  WriteBytes(PreferencesFile(), OldText);
+  Own(PreferencesFile());
   Window1& w = harness::StartProgram();
   App::Instance().FontColorBlue_Action();
 
   // The file-size limit stops the new text after ten bytes, in the middle of the second line.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 10;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  w.savePlist();
-  setrlimit(RLIMIT_FSIZE, &before);
-
-  EXPECT_EQ(ReadBytes(PreferencesFile()), old);
+  // The program must fail the write with an error, not be killed by the limit's signal.
+  const ChildSave end = SaveInChild(w, [] {
+    rlimit small{10, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(97);
+  });
+  ASSERT_TRUE(end.exited) << "signal " << end.signal;
+  EXPECT_NE(end.told.find("\"" + PreferencesFile() + "\""), std::string::npos) << end.told;
+  EXPECT_NE(end.told.find("settings of this session are not kept"), std::string::npos) << end.told;
+  EXPECT_NE(end.told.find("File too large"), std::string::npos) << end.told;
+  EXPECT_EQ(ReadBytes(PreferencesFile()), OldText);
   EXPECT_EQ(FolderContents(), Names{"velloran30.txt"});
+}
+
+// A preferences file that the saving user may not write, or that is not there to be written.
+struct ReplaceCase {
+  const char* label;
+  void (*place)(const std::string& folder, const std::string& file);
+  bool saved;  // false: the old file stays and the user is told
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.label; }
+
+void OldFile(const std::string& file, mode_t mode) {
+  WriteBytes(file, OldText);
+  Own(file);
+  chmod(file.c_str(), mode);
+}
+
+class HardToReplace : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(HardToReplace, IsSavedWhereDeletingAndCreatingItWouldBe) {
+  Window1& w = harness::StartProgram();
+  App::Instance().FontColorPurple_Action();
+  SharedFolder folder;
+  const std::string file = PreferencesFile();
+  GetParam().place(folder.Path(), file);
+
+  const ChildSave end = SaveInChild(w);
+  ASSERT_TRUE(end.exited) << "signal " << end.signal;
+  if (GetParam().saved) {
+    EXPECT_EQ(end.told, "");
+    EXPECT_TRUE(IsRegularFile(file));
+    EXPECT_EQ(ReadBytes(file), "True\n21084\n1\n1\nPurple\n");
+    EXPECT_EQ(FolderContents(), Names{"velloran30.txt"});
+  } else {
+    EXPECT_NE(end.told.find("\"" + file + "\""), std::string::npos) << end.told;
+    EXPECT_EQ(ReadBytes(file), OldText);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HardToReplace,
+    testing::Values(
+        ReplaceCase{"ReadOnlyFileInWritableFolder",
+                    [](const std::string&, const std::string& file) { OldFile(file, 0444); }, true},
+        ReplaceCase{"DanglingLink",
+                    [](const std::string&, const std::string& file) {
+                      ASSERT_EQ(symlink("gone/velloran30.txt", file.c_str()), 0);
+                    },
+                    true},
+        ReplaceCase{"WritableFileInReadOnlyFolder",
+                    [](const std::string& folder, const std::string& file) {
+                      OldFile(file, 0644);
+                      chmod(folder.c_str(), 0555);
+                    },
+                    true},
+        // Neither deleting nor writing is allowed: nothing is lost.
+        ReplaceCase{"ReadOnlyFileInReadOnlyFolder",
+                    [](const std::string& folder, const std::string& file) {
+                      OldFile(file, 0444);
+                      chmod(folder.c_str(), 0555);
+                    },
+                    false}),
+    [](const testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.label); });
+
+// Something in the preferences file's place that is no text file to read.
+struct UnreadableCase {
+  const char* label;
+  void (*make)(const std::string& file);
+  const char* reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.label; }
+
+class UnreadableFile : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableFile, StartsWithTheDefaultsSaysWhyAndIsReplacedByAFileAtClose) {
+  SharedFolder folder;
+  const std::string file = PreferencesFile();
+  GetParam().make(file);
+  Window1& w = harness::StartProgram();
+  ExpectDefaults(w);
   ASSERT_EQ(Seen().dialogs.size(), 1u);
-  EXPECT_NE(Seen().dialogs[0].Message.find(PreferencesFile()), std::string::npos);
+  const std::string& told = Seen().dialogs[0].Message;
+  EXPECT_NE(told.find("\"" + file + "\""), std::string::npos) << told;
+  EXPECT_NE(told.find(GetParam().reason), std::string::npos) << told;
+
+  // Saved as the saving user: a save that wrote through the link as root would replace the
+  // device itself.
+  const ChildSave end = SaveInChild(w);
+  ASSERT_TRUE(end.exited) << "signal " << end.signal;
+  EXPECT_EQ(end.told, "");
+  EXPECT_TRUE(IsRegularFile(file));
+  EXPECT_EQ(ReadBytes(file), DefaultText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFile,
+    testing::Values(
+        UnreadableCase{"NamedPipe", [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+                       "named pipe"},
+        UnreadableCase{"LinkToEndlessDevice",
+                       [](const std::string& file) { ASSERT_EQ(symlink("/dev/zero", file.c_str()), 0); }, "device"},
+        UnreadableCase{"EmptyFolder", [](const std::string& file) { fs::create_directory(file); }, "folder"},
+        UnreadableCase{"OneByteTooLarge",
+                       [](const std::string& file) { WriteBytes(file, Padded(OldText, 64 * 1024 + 1)); },
+                       "larger than 64 KB"}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.label); });
+
+TEST(Preferences, ASaveRemovesTheTemporaryFilesOfSavesThatWereCutShort) {
+  Window1& w = harness::StartProgram();
+  const std::string folder = harness::PreferencesFolder();
+  WriteBytes(folder + "/velloran30.txt.Ab3xYz", "True\n210");
+  WriteBytes(folder + "/velloran30.txt.q1w2e3", "");
+  WriteBytes(folder + "/notes.txt", "the user's own");
+  // A save still under way in another copy of the program holds its temporary file.
+  WriteBytes(folder + "/velloran30.txt.LiveOn", "");
+  const int live = open((folder + "/velloran30.txt.LiveOn").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  w.savePlist();
+  close(live);
+  Names left = FolderContents();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (Names{"notes.txt", "velloran30.txt", "velloran30.txt.LiveOn"}));
+  EXPECT_EQ(ReadBytes(folder + "/velloran30.txt"), DefaultText);
+  EXPECT_TRUE(Seen().dialogs.empty());
 }

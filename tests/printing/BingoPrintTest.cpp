@@ -14,7 +14,9 @@
 #include "shared/Addresses.h"
 #include "app/MenuBar1.h"
 #include "game/Module1.h"
+#include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/MenuMarks.h"
 #include "support/PdfText.h"
 
 namespace {
@@ -199,6 +201,30 @@ TEST_F(BingoPrint, TwoDigitNumbersOfTheBColumnStartTenPointsFurtherLeft) {
     EXPECT_NEAR(cards[k].Square(0, 0)[0].xMin, nineAt[k], Tolerance);
     EXPECT_NEAR(cards[k].Square(1, 0)[0].xMin, nineAt[k] - 10, Tolerance);
   }
+}
+
+// A card number near the largest Int32, from the preferences file: the serials wrap round to the
+// most negative Int32 as 32-bit arithmetic does, and the file keeps the wrapped number.
+TEST_F(BingoPrint, CardNumbersWrapRoundPastTheLargestInt32) {
+  harness::WriteBytes(harness::PreferencesFile(), "True\n21084\n2147483646\n2\nBlue\n");
+  Window1& w = Window1::Instance();
+  w.getPlist();
+  MenuBar1::Instance().Lookup("FilePrint")->Action()->trigger();
+  const auto pages = pdftext::Read(pdf);
+  ASSERT_EQ(pages.size(), 2u);
+  const std::array<std::array<const char*, 4>, 2> serials = {{
+      {"2147483646", "2147483647", "-2147483648", "-2147483647"},
+      {"-2147483646", "-2147483645", "-2147483644", "-2147483643"},
+  }};
+  for (size_t s = 0; s < pages.size(); ++s) {
+    const auto cards = CardsOf(pages[s]);
+    for (size_t k = 0; k < 4; ++k)
+      EXPECT_EQ(Texts(cards[k].Square(2, 2)), (std::vector<std::string>{"FREE", serials[s][k]}))
+          << "sheet " << s + 1 << ", card " << k + 1;
+  }
+  EXPECT_EQ(Module1::CardNumber, -2147483642);
+  w.savePlist();
+  EXPECT_EQ(harness::ReadBytes(harness::PreferencesFile()), "True\n21084\n-2147483642\n2\nBlue\n");
 }
 
 }  // namespace
