@@ -9,6 +9,7 @@
 #include "framework/Text.h"
 #include "framework/Window.h"
 #include "framework/Errors.h"
+#include "framework/Files.h"
 
 namespace fw {
 
@@ -94,6 +95,8 @@ void UnhandledCurrentException() {
 
 int RunWithToolkit(int& argc, char** argv, const std::string& name, const std::string& maker,
                    const std::function<int()>& body) {
+  // Before the toolkit writes anything: a file-size limit must fail a write, not kill us.
+  IgnoreFileSizeLimitSignal();
   QApplication toolkit(argc, argv);
   QApplication::setApplicationName(QString::fromStdString(name));
   QApplication::setOrganizationName(QString::fromStdString(maker));
