@@ -10,8 +10,13 @@
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
-TEST(Restart, FinalizeThenStartAgainOpensAFreshMainWindow) {
+namespace {
+class Restart : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(Restart, FinalizeThenStartAgainOpensAFreshMainWindow) {
   Window1& first = harness::StartProgram();
   // The focus sits in the hidden chooser's field: tearing the window down moves it away.
   ASSERT_TRUE(QTest::qWaitForWindowActive(first.Frame()));

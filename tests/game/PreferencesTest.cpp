@@ -14,6 +14,7 @@
 #include "game/Window1.h"
 #include "support/Harness.h"
 #include "support/MenuMarks.h"
+#include "support/ProgramTest.h"
 
 namespace fs = std::filesystem;
 using harness::CheckedEntries;
@@ -59,7 +60,11 @@ Names FolderContents() {
 
 }  // namespace
 
-TEST(Preferences, FirstRunWritesTheDefaultsAndAppliesThem) {
+namespace {
+class Preferences : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(Preferences, FirstRunWritesTheDefaultsAndAppliesThem) {
   ASSERT_FALSE(fs::exists(PreferencesFile()));
   Window1& w = harness::StartProgram();
   EXPECT_EQ(ReadBytes(PreferencesFile()), DefaultText);
@@ -67,7 +72,7 @@ TEST(Preferences, FirstRunWritesTheDefaultsAndAppliesThem) {
   EXPECT_TRUE(Seen().dialogs.empty());
 }
 
-TEST(Preferences, ASavedFileRestoresEveryValueInTheNextRun) {
+TEST_F(Preferences, ASavedFileRestoresEveryValueInTheNextRun) {
   Window1& w = harness::StartProgram();
   App& app = App::Instance();
   app.SoundOff_Action();
@@ -111,7 +116,7 @@ struct StoredCase {
 
 void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.label; }
 
-class StoredFile : public testing::TestWithParam<StoredCase> {};
+class StoredFile : public harness::ProgramTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredFile, LoadsAsStoredAndWritesBackUnchanged) {
   const StoredCase& c = GetParam();
@@ -159,7 +164,7 @@ struct UnusableCase {
 
 void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.label; }
 
-class UnusablePlace : public testing::TestWithParam<UnusableCase> {};
+class UnusablePlace : public harness::ProgramTest, public testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusablePlace, StartsWithTheDefaultsAndSaysSoOnce) {
   GetParam().spoil();
@@ -191,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"FileIsAFolder", [] { fs::create_directory(PreferencesFile()); }}),
     [](const testing::TestParamInfo<UnusableCase>& info) { return std::string(info.param.label); });
 
-TEST(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
+TEST_F(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
   std::string place = harness::PreferencesFolder() + "/not/yet/there";
   setenv("XDG_CONFIG_HOME", place.c_str(), 1);
   Window1& w = harness::StartProgram();
@@ -200,7 +205,7 @@ TEST(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
   EXPECT_TRUE(Seen().dialogs.empty());
 }
 
-TEST(Preferences, ASaveThatFailsPartWayLeavesTheOldFile) {
+TEST_F(Preferences, ASaveThatFailsPartWayLeavesTheOldFile) {
   const std::string old = "False\n5000\n9\n7\nPink\n";
   WriteBytes(PreferencesFile(), old);
   Window1& w = harness::StartProgram();

@@ -16,6 +16,7 @@
 #include "game/Module1.h"
 #include "support/Harness.h"
 #include "support/PdfText.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -74,9 +75,10 @@ std::vector<std::string> Texts(const std::vector<Word>& words) {
   return texts;
 }
 
-class BingoPrint : public testing::Test {
+class BingoPrint : public harness::ProgramTest {
  protected:
   void SetUp() override {
+    ProgramTest::SetUp();
     harness::StartProgram();
     fw::seams().printDialog = [this] {
       ++dialogs;
