@@ -46,11 +46,12 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+  // First, so that nothing released below reaches a seam that holds the test's local state.
+  InstallQuietSeams();
   startup::Finalize();
   CloseLeftovers();
   Module1::Initialise();  // what the next process's static initialisation would do
   ForgetQuitAndDrainEvents();
-  InstallQuietSeams();
 }
 
 namespace detail {
