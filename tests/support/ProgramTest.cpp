@@ -66,8 +66,11 @@ std::string WindowName(const std::type_info& type) {
 
 std::string OpenWindows() {
   std::string titles;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible()) titles += (titles.empty() ? "\"" : ", \"") + top->windowTitle().toStdString() + "\"";
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    const std::string title = top->windowTitle().toStdString();
+    titles += (titles.empty() ? "" : ", ") + (title.empty() ? std::string("an untitled window") : "\"" + title + "\"");
+  }
   return titles.empty() ? "nothing" : titles;
 }
 
