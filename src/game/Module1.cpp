@@ -13,7 +13,20 @@ int Plays = 0;
 int MyNumber = 0;
 fw::Color C = fw::RGB(0, 0, 0);
 
-void Initialise() { NumberSet = std::make_shared<std::vector<int>>(75, 0); }
+void Initialise() {
+  // Run again after Release, it must leave what a new process starts with, not the last run's
+  // settings and game (a stored colour name outside the six would keep the old scheme).
+  SoundFlag = false;
+  BatchSize = 0;
+  FontColor.clear();
+  CardNumber = 0;
+  NumberSet = std::make_shared<std::vector<int>>(75, 0);
+  String1.clear();
+  Balls = 0;
+  Plays = 0;
+  MyNumber = 0;
+  C = fw::RGB(0, 0, 0);
+}
 
 namespace {
 // Dynamic initialisation of this file runs after the constant-initialised globals above.

@@ -23,9 +23,10 @@ extern int Plays;            // numbers still to be drawn
 extern int MyNumber;         // the ball just called
 extern fw::Color C;          // colour of the current scheme; black until one is applied
 
-// The module's initialiser: creates NumberSet with 75 entries, replacing any earlier one. It runs
-// during static initialisation, before the program's start-up; a run of the program within the
-// same process (a benchmark's repeated start-up) runs it again after Release.
+// The module's initialiser: creates NumberSet with 75 entries, replacing any earlier one, and
+// gives every other global its starting value. It runs during static initialisation, before the
+// program's start-up; a run of the program within the same process (a benchmark's repeated
+// start-up) runs it again after Release.
 void Initialise();
 
 // Releases NumberSet, String1 and FontColor, in that order, at exit.

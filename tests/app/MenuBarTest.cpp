@@ -14,6 +14,7 @@
 #include "game/Window1.h"
 #include "support/Harness.h"
 #include "support/MenuMarks.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -87,7 +88,11 @@ QKeySequence Keys(const char* shortcut) {
 
 }  // namespace
 
-TEST(MenuBar, HoldsEightMenusOfEntriesAsTheTableBeforeAnyMark) {
+namespace {
+class MenuBar : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(MenuBar, HoldsEightMenusOfEntriesAsTheTableBeforeAnyMark) {
   startup::EarlyStartup();  // the bar exists, and is unmarked, before the main window opens
   MenuBar1& bar = MenuBar1::Instance();
   ASSERT_EQ(bar.Count(), static_cast<int>(Menus.size()));
@@ -103,7 +108,7 @@ TEST(MenuBar, HoldsEightMenusOfEntriesAsTheTableBeforeAnyMark) {
   EXPECT_TRUE(harness::CheckedEntries(bar).empty());
 }
 
-TEST(MenuBar, IsOneInstanceSharedByTheApplicationAndTheMainWindow) {
+TEST_F(MenuBar, IsOneInstanceSharedByTheApplicationAndTheMainWindow) {
   MenuBar1& first = MenuBar1::Instance();
   EXPECT_EQ(&MenuBar1::Instance(), &first);
   EXPECT_EQ(first.Count(), 8);  // built once
@@ -112,7 +117,7 @@ TEST(MenuBar, IsOneInstanceSharedByTheApplicationAndTheMainWindow) {
   EXPECT_EQ(w.GetMenuBar(), &first);
 }
 
-TEST(MenuBar, ShowsOnTheMainWindowWithItsTextsAndShortcuts) {
+TEST_F(MenuBar, ShowsOnTheMainWindowWithItsTextsAndShortcuts) {
   Window1& w = harness::StartProgram();
   QMenuBar* shown = w.Frame()->menuBar();
   const QList<QAction*> titles = shown->actions();
@@ -137,7 +142,7 @@ TEST(MenuBar, ShowsOnTheMainWindowWithItsTextsAndShortcuts) {
   }
 }
 
-TEST(MenuBar, GlobalAndWindowAccessorsReachTheSameItems) {
+TEST_F(MenuBar, GlobalAndWindowAccessorsReachTheSameItems) {
   Window1& w = harness::StartProgram();
   struct Pair {
     fw::MenuItem* (*global)();

@@ -20,6 +20,7 @@
 #include "game/Window1.h"
 #include "support/Harness.h"
 #include "support/MenuMarks.h"
+#include "support/ProgramTest.h"
 
 using harness::CheckedEntries;
 using harness::Seen;
@@ -92,7 +93,11 @@ void PressKeys(Window1& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-TEST(MenuCommands, RadioGroupsWriteTheirGlobalAndMarkOnlyTheChosenItem) {
+namespace {
+class MenuCommands : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(MenuCommands, RadioGroupsWriteTheirGlobalAndMarkOnlyTheChosenItem) {
   Window1& w = harness::StartProgram();
   std::map<Group, std::string> marked = {
       {Group::Batch, "PrintBatchSizeBingoSheets"}, {Group::Colour, "FontColorBlue"}, {Group::Sound, "SoundOn"}};
@@ -114,7 +119,7 @@ TEST(MenuCommands, RadioGroupsWriteTheirGlobalAndMarkOnlyTheChosenItem) {
   }
 }
 
-TEST(MenuCommands, AStoredBatchSizeOutsideTheSizesMarksNothingUntilAChoice) {
+TEST_F(MenuCommands, AStoredBatchSizeOutsideTheSizesMarksNothingUntilAChoice) {
   harness::WriteBytes(harness::PreferencesFile(), "True\n21084\n1\n7\nBlue\n");
   harness::StartProgram();
   EXPECT_EQ(Module1::BatchSize, 7);
@@ -124,7 +129,7 @@ TEST(MenuCommands, AStoredBatchSizeOutsideTheSizesMarksNothingUntilAChoice) {
   EXPECT_EQ(CheckedEntries(MenuBar1::Instance()), (Names{"PrintBatchSizeBingoSheets3", "FontColorBlue", "SoundOn"}));
 }
 
-TEST(MenuCommands, ChoosingTheMarkedColourAgainReappliesIt) {
+TEST_F(MenuCommands, ChoosingTheMarkedColourAgainReappliesIt) {
   Window1& w = harness::StartProgram();
   fw::ChooseMenuItem(Item("FontColorBlack"));
   w.StaticText1().SetTextColor(fw::RGB(255, 0, 0));
@@ -135,7 +140,7 @@ TEST(MenuCommands, ChoosingTheMarkedColourAgainReappliesIt) {
   EXPECT_EQ(CheckedEntries(MenuBar1::Instance()), (Names{"PrintBatchSizeBingoSheets", "FontColorBlack", "SoundOn"}));
 }
 
-TEST(MenuCommands, TheOtherBoundCommandsReturnTheirResultsAndQuitAndEditAreTheFrameworks) {
+TEST_F(MenuCommands, TheOtherBoundCommandsReturnTheirResultsAndQuitAndEditAreTheFrameworks) {
   fw::seams().printDialog = [] { return fw::PrintAnswer{}; };  // the person cancels printing
   harness::StartProgram();
   const std::pair<const char*, bool> commands[] = {{"Helpshow", false},          {"FilePrint", false},
@@ -147,7 +152,7 @@ TEST(MenuCommands, TheOtherBoundCommandsReturnTheirResultsAndQuitAndEditAreTheFr
     EXPECT_FALSE(App::Instance().HandleMenu(name, result)) << name << " has a handler of the program";
 }
 
-TEST(MenuCommands, EditCommandsActOnTheFocusedPatternChooser) {
+TEST_F(MenuCommands, EditCommandsActOnTheFocusedPatternChooser) {
   Window1& w = harness::StartProgram();
   auto* combo = qobject_cast<QComboBox*>(w.ComboBox1().Widget());
   ASSERT_NE(combo, nullptr);
@@ -177,7 +182,7 @@ TEST(MenuCommands, EditCommandsActOnTheFocusedPatternChooser) {
   EXPECT_EQ(field->text(), "ners");
 }
 
-TEST(MenuCommands, QuitByItsShortcutWritesThePreferencesWithTheChosenValues) {
+TEST_F(MenuCommands, QuitByItsShortcutWritesThePreferencesWithTheChosenValues) {
   Window1& w = harness::StartProgram();
   fw::ChooseMenuItem(Item("SoundOff"));
   fw::ChooseMenuItem(Item("PrintBatchSizeBingoSheets5"));
@@ -189,7 +194,7 @@ TEST(MenuCommands, QuitByItsShortcutWritesThePreferencesWithTheChosenValues) {
   EXPECT_TRUE(Seen().dialogs.empty());
 }
 
-TEST(MenuCommands, QuitWritesThePreferencesOnce) {
+TEST_F(MenuCommands, QuitWritesThePreferencesOnce) {
   harness::StartProgram();
   // Every save now fails and says so: the number of messages is the number of saves.
   std::string place = harness::PreferencesFolder() + "/plain-file";

@@ -5,8 +5,13 @@
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
-TEST(Startup, OpensExactlyTheMainWindowWithTheSharedMenuBar) {
+namespace {
+class Startup : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(Startup, OpensExactlyTheMainWindowWithTheSharedMenuBar) {
   ASSERT_NE(Module1::NumberSet, nullptr);
   EXPECT_EQ(Module1::NumberSet->size(), 75u);
   Window1& window = harness::StartProgram();

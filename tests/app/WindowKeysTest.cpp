@@ -15,6 +15,7 @@
 #include "game/Window1.h"
 #include "support/Harness.h"
 #include "support/HttpTestServer.h"
+#include "support/ProgramTest.h"
 #include "windows/AboutBox.h"
 #include "windows/Reference.h"
 #include "windows/selfTest.h"
@@ -32,9 +33,10 @@ void PressOn(fw::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 }
 
 // An Update window waiting for the reply that the held test server keeps back.
-class UpdateWindowKeys : public testing::Test {
+class UpdateWindowKeys : public harness::ProgramTest {
  protected:
   void SetUp() override {
+    ProgramTest::SetUp();
     harness::StartProgram();
     fw::seams().updateHost = server_.HostPort();
     server_.Hold();
@@ -42,8 +44,6 @@ class UpdateWindowKeys : public testing::Test {
     harness::Click(selfTest::Instance().PushButton1());
     ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 10000));
   }
-  void TearDown() override { fw::seams().updateHost.reset(); }
-
   harness::HttpTestServer server_;
 };
 
@@ -52,8 +52,8 @@ class UpdateWindowKeys : public testing::Test {
 TEST_F(UpdateWindowKeys, EscapePressesCancelAndClosesTheWindow) {
   updateWindow& update = updateWindow::Instance();
   PressOn(update, Qt::Key_Escape);
-  EXPECT_EQ(fw::LiveInstance<updateWindow>(), nullptr);
-  EXPECT_NE(fw::LiveInstance<selfTest>(), nullptr);  // Cancel closes the Update window alone
+  EXPECT_FALSE(harness::IsOpen<updateWindow>());
+  EXPECT_TRUE(harness::IsOpen<selfTest>());  // Cancel closes the Update window alone
 }
 
 TEST_F(UpdateWindowKeys, TheWindowIsAModalDialogThatKeepsTheRestFromInput) {
@@ -74,7 +74,7 @@ struct PlainWindowCase {
 
 void PrintTo(const PlainWindowCase& c, std::ostream* os) { *os << c.name; }
 
-class PlainWindowKeys : public testing::TestWithParam<PlainWindowCase> {};
+class PlainWindowKeys : public harness::ProgramTest, public testing::WithParamInterface<PlainWindowCase> {};
 
 TEST_P(PlainWindowKeys, ReturnAndEscapePressNothing) {
   harness::StartProgram();
@@ -104,9 +104,10 @@ struct ShortcutCase {
 
 void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
 
-class MainBarShortcuts : public testing::TestWithParam<ShortcutCase> {
+class MainBarShortcuts : public harness::ProgramTest, public testing::WithParamInterface<ShortcutCase> {
  protected:
   void SetUp() override {
+    ProgramTest::SetUp();
     harness::StartProgram();
     // Each printout goes to a PDF file, so a bingo batch advances the card number.
     fw::seams().printDialog = [this] {
@@ -116,8 +117,6 @@ class MainBarShortcuts : public testing::TestWithParam<ShortcutCase> {
     window_ = &GetParam().open();
     window_->Show();
   }
-  void TearDown() override { fw::seams().printDialog = nullptr; }
-
   int printDialogs_ = 0;
   fw::Window* window_ = nullptr;
 };
@@ -137,7 +136,7 @@ TEST_P(MainBarShortcuts, PrintBingoCardBatchAndPrintHelpReachTheApplication) {
 TEST_P(MainBarShortcuts, QuitQuitsTheApplication) {
   PressOn(*window_, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(App::Instance().Quitting());
-  EXPECT_EQ(fw::LiveInstance<Window1>(), nullptr);
+  EXPECT_FALSE(harness::IsOpen<Window1>());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,10 +157,13 @@ TEST_F(UpdateWindowKeys, TheMainBarsShortcutsWorkInTheUpdateWindow) {
   EXPECT_EQ(printDialogs, 1);
   PressOn(update, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(App::Instance().Quitting());
-  fw::seams().printDialog = nullptr;
 }
 
-TEST(MainWindowTitle, TheTitleBarShowsNoText) {
+namespace {
+class MainWindowTitle : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(MainWindowTitle, TheTitleBarShowsNoText) {
   Window1& window = harness::StartProgram();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Frame()));
   EXPECT_EQ(window.Title(), "");

@@ -10,12 +10,17 @@
 
 #include "framework/MsgBox.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace {
 using Buttons = std::vector<std::string>;
 }
 
-TEST(MsgBox, ButtonCodesGiveButtonsIconDefaultAndResult) {
+namespace {
+class MsgBox : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(MsgBox, ButtonCodesGiveButtonsIconDefaultAndResult) {
   struct Case {
     int code;
     Buttons buttons;
@@ -47,7 +52,7 @@ TEST(MsgBox, ButtonCodesGiveButtonsIconDefaultAndResult) {
 }
 
 // Without the seam a real box opens; Return presses its default button.
-TEST(MsgBox, RealBoxFor305HasTheCautionIconAndCancelAsDefault) {
+TEST_F(MsgBox, RealBoxFor305HasTheCautionIconAndCancelAsDefault) {
   fw::seams().modalAnswer = nullptr;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString defaultCaption;

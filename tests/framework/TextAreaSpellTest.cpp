@@ -14,6 +14,7 @@
 #include "framework/SpellHighlighter.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -46,7 +47,12 @@ std::vector<QString> Underlined(const QTextDocument& document) {
 
 }  // namespace
 
-TEST(TextAreaSpelling, TypedMisspeltWordsAreUnderlinedAndTheTextKeepsItsOwnStyles) {
+namespace {
+class TextAreaSpelling : public harness::ProgramTest {};
+class TextAreaSelection : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(TextAreaSpelling, TypedMisspeltWordsAreUnderlinedAndTheTextKeepsItsOwnStyles) {
   Field field({{"SpellChecking", true}, {"Text", std::string("Headnig:\r")}});
   field.area.SetSelStart(0);
   field.area.SetSelLength(8);
@@ -75,7 +81,7 @@ TEST(TextAreaSpelling, TypedMisspeltWordsAreUnderlinedAndTheTextKeepsItsOwnStyle
   EXPECT_TRUE(Underlined(*plain.edit.document()).empty());
 }
 
-TEST(TextAreaSpelling, WithoutADictionaryEveryWordPasses) {
+TEST_F(TextAreaSpelling, WithoutADictionaryEveryWordPasses) {
   QTemporaryDir empty;
   const fw::SpellChecker missing({empty.path().toStdString(), "/nonexistent"}, "en_US");
   EXPECT_FALSE(missing.HasDictionary());
@@ -88,7 +94,7 @@ TEST(TextAreaSpelling, WithoutADictionaryEveryWordPasses) {
 }
 
 // The same field in an inactive window, drawn with and without its selection.
-TEST(TextAreaSelection, HiddenWhileTheWindowIsInactiveOnlyWhenAsked) {
+TEST_F(TextAreaSelection, HiddenWhileTheWindowIsInactiveOnlyWhenAsked) {
   for (const bool hide : {true, false}) {
     SCOPED_TRACE(hide ? "hidden" : "shown");
     Field field({{"HideSelection", hide}, {"Text", std::string("Select these words")}});

@@ -11,6 +11,7 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -28,7 +29,11 @@ const fw::MessageRequest& OnlyDialog() {
 
 }  // namespace
 
-TEST(UnhandledError, ErrorInAButtonHandlerIsShownAndTheApplicationQuits) {
+namespace {
+class UnhandledError : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(UnhandledError, ErrorInAButtonHandlerIsShownAndTheApplicationQuits) {
   fw::Application app;
   app.Register();
   fw::Window& window = NewWindow();
@@ -47,7 +52,7 @@ TEST(UnhandledError, ErrorInAButtonHandlerIsShownAndTheApplicationQuits) {
   harness::Settle();
 }
 
-TEST(UnhandledError, ErrorsFromTimersAndMousePressesAreCaughtToo) {
+TEST_F(UnhandledError, ErrorsFromTimersAndMousePressesAreCaughtToo) {
   fw::Window& window = NewWindow();
   fw::Timer& timer = window.New<fw::Timer>("Failing");
   timer.Action = [](fw::Timer&) { throw fw::IOException("the disk is full"); };

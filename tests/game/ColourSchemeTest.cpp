@@ -7,6 +7,7 @@
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -27,7 +28,11 @@ void Apply(Window1& w, const std::string& name) {
 
 }  // namespace
 
-TEST(ColourScheme, EachNameGivesItsColourToTheEightLabelsOnly) {
+namespace {
+class ColourScheme : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(ColourScheme, EachNameGivesItsColourToTheEightLabelsOnly) {
   Window1& w = harness::StartProgram();
   const fw::Color before = w.StaticText11().TextColor();
   const struct {
@@ -46,7 +51,7 @@ TEST(ColourScheme, EachNameGivesItsColourToTheEightLabelsOnly) {
   EXPECT_EQ(w.StaticText13().TextColor(), before);
 }
 
-TEST(ColourScheme, ANameOutsideTheSixLeavesTheColourAsItWas) {
+TEST_F(ColourScheme, ANameOutsideTheSixLeavesTheColourAsItWas) {
   Window1& w = harness::StartProgram();
   Apply(w, "Orange");
   for (const char* name : {"", "orange", "Pink", "Blue "}) {
@@ -56,7 +61,7 @@ TEST(ColourScheme, ANameOutsideTheSixLeavesTheColourAsItWas) {
   }
 }
 
-TEST(ColourScheme, CalledNumbersKeepTheirColourAndLaterCallsTakeTheNewOne) {
+TEST_F(ColourScheme, CalledNumbersKeepTheirColourAndLaterCallsTakeTheNewOne) {
   Window1& w = harness::StartProgram();
   Apply(w, "Green");
   harness::Click(w.StartGame());

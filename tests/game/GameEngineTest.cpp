@@ -16,6 +16,7 @@
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -98,9 +99,12 @@ class PaintWatch : public QObject {
   }
 };
 
-class GameEngine : public testing::Test {
+class GameEngine : public harness::ProgramTest {
  protected:
-  void SetUp() override { w = &harness::StartProgram(); }
+  void SetUp() override {
+    ProgramTest::SetUp();
+    w = &harness::StartProgram();
+  }
   void Tick() { w->Timer1_Action(w->Timer1()); }
   Window1* w = nullptr;
 };

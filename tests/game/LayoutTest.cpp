@@ -13,6 +13,7 @@
 #include "framework/Text.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -40,9 +41,12 @@ int Layer(Window1& w, const fw::Control& control) {
   return static_cast<int>(w.Content()->children().indexOf(control.Widget()));
 }
 
-class Layout : public testing::Test {
+class Layout : public harness::ProgramTest {
  protected:
-  void SetUp() override { w = &harness::StartProgram(); }
+  void SetUp() override {
+    ProgramTest::SetUp();
+    w = &harness::StartProgram();
+  }
   Window1* w = nullptr;
 };
 

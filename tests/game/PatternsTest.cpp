@@ -10,6 +10,7 @@
 
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -103,7 +104,11 @@ void ExpectPresses(Window1& w, std::initializer_list<Press> presses) {
 
 }  // namespace
 
-TEST(Patterns, TheChooserListsEveryPatternAndEachPaintsItsPicture) {
+namespace {
+class WinningPatterns : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(WinningPatterns, TheChooserListsEveryPatternAndEachPaintsItsPicture) {
   Window1& w = harness::StartProgram();
   fw::ComboBox& chooser = w.ComboBox1();
   ASSERT_EQ(chooser.ListCount(), 31);
@@ -121,7 +126,7 @@ TEST(Patterns, TheChooserListsEveryPatternAndEachPaintsItsPicture) {
   }
 }
 
-TEST(Patterns, ChoosingAgainRepaintsCellsToggledByHand) {
+TEST_F(WinningPatterns, ChoosingAgainRepaintsCellsToggledByHand) {
   Window1& w = harness::StartProgram();
   w.ComboBox1().SetText("Full House");
   w.ComboBox1().SetText("Mini Full House");
@@ -133,7 +138,7 @@ TEST(Patterns, ChoosingAgainRepaintsCellsToggledByHand) {
   EXPECT_EQ(Picture(w), ".XXXX / XXXXX / XXXXX / XXXXX / XXXXX");
 }
 
-TEST(Patterns, AnEditedTextThatNamesNoPatternLeavesTheGridAndMovesTheFocus) {
+TEST_F(WinningPatterns, AnEditedTextThatNamesNoPatternLeavesTheGridAndMovesTheFocus) {
   Window1& w = harness::StartProgram();
   w.ComboBox1().SetText("Kite");
   harness::PressAt(w.Cover().Widget(), 150, 15);  // and a cell toggled by hand
@@ -151,7 +156,7 @@ TEST(Patterns, AnEditedTextThatNamesNoPatternLeavesTheGridAndMovesTheFocus) {
   EXPECT_FALSE(w.ComboBox1().HasFocus());
 }
 
-TEST(Patterns, PressesAtTheDesignSizeToggleTheCellOfTheirStrip) {
+TEST_F(WinningPatterns, PressesAtTheDesignSizeToggleTheCellOfTheirStrip) {
   Window1& w = harness::StartProgram();
   ASSERT_EQ(w.Cover().Width(), 154);
   ASSERT_EQ(w.Cover().Height(), 154);
@@ -167,7 +172,7 @@ TEST(Patterns, PressesAtTheDesignSizeToggleTheCellOfTheirStrip) {
   EXPECT_EQ(w.Spot(0).FillColor(), White);
 }
 
-TEST(Patterns, PressesOnACoverGrownTo277By245ToggleTheCellOfTheirStrip) {
+TEST_F(WinningPatterns, PressesOnACoverGrownTo277By245ToggleTheCellOfTheirStrip) {
   Window1& w = harness::StartProgram();
   // The window size at which the scaling kit makes the Cover 277 by 245.
   w.SetWidth(1439);
@@ -181,7 +186,7 @@ TEST(Patterns, PressesOnACoverGrownTo277By245ToggleTheCellOfTheirStrip) {
                     {276, 10, -1}, {0, 10, -1}, {10, 0, -1}});
 }
 
-TEST(Patterns, NothingChangesWhileNumbersAreCalledOrAfterTheLastCall) {
+TEST_F(WinningPatterns, NothingChangesWhileNumbersAreCalledOrAfterTheLastCall) {
   Window1& w = harness::StartProgram();
   w.ComboBox1().SetText("Letter T");
   const std::string tee = Picture(w);

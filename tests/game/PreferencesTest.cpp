@@ -21,6 +21,7 @@
 #include "game/Window1.h"
 #include "support/Harness.h"
 #include "support/MenuMarks.h"
+#include "support/ProgramTest.h"
 
 namespace fs = std::filesystem;
 using harness::CheckedEntries;
@@ -160,7 +161,11 @@ const char* const OldText = "False\n5000\n9\n7\nPink\n";
 
 }  // namespace
 
-TEST(Preferences, FirstRunWritesTheDefaultsAndAppliesThem) {
+namespace {
+class Preferences : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(Preferences, FirstRunWritesTheDefaultsAndAppliesThem) {
   ASSERT_FALSE(fs::exists(PreferencesFile()));
   Window1& w = harness::StartProgram();
   EXPECT_EQ(ReadBytes(PreferencesFile()), DefaultText);
@@ -168,7 +173,7 @@ TEST(Preferences, FirstRunWritesTheDefaultsAndAppliesThem) {
   EXPECT_TRUE(Seen().dialogs.empty());
 }
 
-TEST(Preferences, ASavedFileRestoresEveryValueInTheNextRun) {
+TEST_F(Preferences, ASavedFileRestoresEveryValueInTheNextRun) {
   Window1& w = harness::StartProgram();
   App& app = App::Instance();
   app.SoundOff_Action();
@@ -212,7 +217,7 @@ struct StoredCase {
 
 void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.label; }
 
-class StoredFile : public testing::TestWithParam<StoredCase> {};
+class StoredFile : public harness::ProgramTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredFile, LoadsAsStoredAndWritesBackUnchanged) {
   const StoredCase& c = GetParam();
@@ -271,7 +276,7 @@ struct UnusableCase {
 
 void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.label; }
 
-class UnusablePlace : public testing::TestWithParam<UnusableCase> {};
+class UnusablePlace : public harness::ProgramTest, public testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusablePlace, StartsWithTheDefaultsAndSaysSoOnce) {
   GetParam().spoil();
@@ -308,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const testing::TestParamInfo<UnusableCase>& info) { return std::string(info.param.label); });
 
-TEST(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
+TEST_F(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
   std::string place = harness::PreferencesFolder() + "/not/yet/there";
   setenv("XDG_CONFIG_HOME", place.c_str(), 1);
   Window1& w = harness::StartProgram();
@@ -317,7 +322,7 @@ TEST(Preferences, AMissingFolderIsCreatedWithTheDefaults) {
   EXPECT_TRUE(Seen().dialogs.empty());
 }
 
-TEST(Preferences, ASaveThatFailsPartWayLeavesTheOldFileAndSaysSo) {
+TEST_F(Preferences, ASaveThatFailsPartWayLeavesTheOldFileAndSaysSo) {
   SharedFolder folder;
   WriteBytes(PreferencesFile(), OldText);
   Own(PreferencesFile());
@@ -353,7 +358,7 @@ void OldFile(const std::string& file, mode_t mode) {
   chmod(file.c_str(), mode);
 }
 
-class HardToReplace : public testing::TestWithParam<ReplaceCase> {};
+class HardToReplace : public harness::ProgramTest, public testing::WithParamInterface<ReplaceCase> {};
 
 TEST_P(HardToReplace, IsSavedWhereDeletingAndCreatingItWouldBe) {
   Window1& w = harness::StartProgram();
@@ -409,7 +414,7 @@ struct UnreadableCase {
 
 void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.label; }
 
-class UnreadableFile : public testing::TestWithParam<UnreadableCase> {};
+class UnreadableFile : public harness::ProgramTest, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableFile, StartsWithTheDefaultsSaysWhyAndIsReplacedByAFileAtClose) {
   SharedFolder folder;
@@ -444,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "larger than 64 KB"}),
     [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.label); });
 
-TEST(Preferences, ASaveRemovesTheTemporaryFilesOfSavesThatWereCutShort) {
+TEST_F(Preferences, ASaveRemovesTheTemporaryFilesOfSavesThatWereCutShort) {
   Window1& w = harness::StartProgram();
   const std::string folder = harness::PreferencesFolder();
   WriteBytes(folder + "/velloran30.txt.Ab3xYz", "True\n210");

@@ -13,6 +13,7 @@
 #include "framework/Screen.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -54,7 +55,11 @@ bool IsGameButton(Window1& w, const fw::Control& c) {
 
 }  // namespace
 
-TEST(Sizing, OpensAtTheDesignSizeAtTop43WithTheGameButtonsAligned) {
+namespace {
+class Sizing : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(Sizing, OpensAtTheDesignSizeAtTop43WithTheGameButtonsAligned) {
   Window1& w = harness::StartProgram();
   harness::Settle();
   EXPECT_EQ(w.Width(), 800);
@@ -73,7 +78,7 @@ TEST(Sizing, OpensAtTheDesignSizeAtTop43WithTheGameButtonsAligned) {
   EXPECT_EQ(w.ClearGame().Top(), 422);
 }
 
-TEST(Sizing, GrowsToFillTheScreensAvailableAreaWithEveryControlInProportion) {
+TEST_F(Sizing, GrowsToFillTheScreensAvailableAreaWithEveryControlInProportion) {
   Window1& w = harness::StartProgram();
   harness::Settle();
   const std::vector<Placed> design = Everything(w);
@@ -106,7 +111,7 @@ TEST(Sizing, GrowsToFillTheScreensAvailableAreaWithEveryControlInProportion) {
   ExpectGameButtonsAligned(w);
 }
 
-TEST(Sizing, EveryResizeScalesFromTheDesignAndTheDesignSizeRestoresItExactly) {
+TEST_F(Sizing, EveryResizeScalesFromTheDesignAndTheDesignSizeRestoresItExactly) {
   Window1& w = harness::StartProgram();
   harness::Settle();
   const std::vector<Placed> design = Everything(w);
@@ -138,7 +143,7 @@ TEST(Sizing, EveryResizeScalesFromTheDesignAndTheDesignSizeRestoresItExactly) {
   EXPECT_EQ(w.ClearGame().Left(), 666);
 }
 
-TEST(Sizing, TheWindowCannotBeMadeSmallerThanItsDesignAndHasNoMaximiseButton) {
+TEST_F(Sizing, TheWindowCannotBeMadeSmallerThanItsDesignAndHasNoMaximiseButton) {
   Window1& w = harness::StartProgram();
   harness::Settle();
   w.Frame()->resize(640, 400);  // as the user dragging the frame's corner inwards

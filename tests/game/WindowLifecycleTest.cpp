@@ -10,6 +10,7 @@
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ std::string LastLineOfPreferences() {
 
 }  // namespace
 
-TEST(WindowLifecycle, ClosingTheWindowWritesThePreferencesAndQuits) {
+namespace {
+class WindowLifecycle : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(WindowLifecycle, ClosingTheWindowWritesThePreferencesAndQuits) {
   Window1& w = harness::StartProgram();
   Module1::FontColor = "Purple";
   w.Close();
@@ -32,7 +37,7 @@ TEST(WindowLifecycle, ClosingTheWindowWritesThePreferencesAndQuits) {
   EXPECT_TRUE(fw::Application::Current()->Quitting());
 }
 
-TEST(WindowLifecycle, QuittingTheProgramClosesTheWindowWhichQuitsOnceMore) {
+TEST_F(WindowLifecycle, QuittingTheProgramClosesTheWindowWhichQuitsOnceMore) {
   harness::StartProgram();
   Module1::FontColor = "Orange";
   fw::Application::Current()->Quit(0);

@@ -18,6 +18,7 @@
 #include "support/Harness.h"
 #include "support/MenuMarks.h"
 #include "support/PdfText.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -76,9 +77,10 @@ std::vector<std::string> Texts(const std::vector<Word>& words) {
   return texts;
 }
 
-class BingoPrint : public testing::Test {
+class BingoPrint : public harness::ProgramTest {
  protected:
   void SetUp() override {
+    ProgramTest::SetUp();
     harness::StartProgram();
     fw::seams().printDialog = [this] {
       ++dialogs;

@@ -7,12 +7,14 @@
 #include "framework/Printing.h"
 #include "framework/Seams.h"
 #include "support/PdfText.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
-class Graphics : public testing::Test {
+class Graphics : public harness::ProgramTest {
  protected:
   void SetUp() override {
+    ProgramTest::SetUp();
     fw::seams().printDialog = [this] { return fw::PrintAnswer{pdf}; };
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -101,7 +103,9 @@ TEST_F(Graphics, NextPageStartsANewPageAndNothingDrawnPrintsNoPage) {
   EXPECT_TRUE(Printed([](fw::Graphics&) {}).empty());
 }
 
-TEST(PrintDialog, CancelGivesNoSurface) {
+class PrintDialog : public harness::ProgramTest {};
+
+TEST_F(PrintDialog, CancelGivesNoSurface) {
   fw::seams().printDialog = [] { return fw::PrintAnswer{}; };
   EXPECT_EQ(fw::OpenPrinterDialog(), nullptr);
 }

@@ -23,6 +23,7 @@ Recorded& Seen() {
 void InstallQuietSeams() {
   Seen() = Recorded{};
   fw::Seams& s = fw::seams();
+  s = fw::Seams{};
   s.speak = [](const std::string& text, bool) { Seen().spoken.push_back(text); };
   s.modalAnswer = [](const fw::MessageRequest& request) {
     Seen().dialogs.push_back(request);

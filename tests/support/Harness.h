@@ -28,7 +28,8 @@ struct Recorded {
 // What the seams saw; cleared by InstallQuietSeams.
 Recorded& Seen();
 
-// Speech, dialogs, the browser and the beep are recorded instead of reaching a person.
+// Speech, dialogs, the browser and the beep are recorded instead of reaching a person; every
+// other seam is emptied, so the framework does the real thing until a test sets it.
 void InstallQuietSeams();
 
 // Start-up as the program runs it, short of the event loop: the application object, its menu

@@ -16,6 +16,7 @@
 #include "framework/Window.h"
 #include "support/Harness.h"
 #include "support/PdfText.h"
+#include "support/ProgramTest.h"
 #include "windows/Help.h"
 #include "windows/HelpText.h"
 
@@ -29,16 +30,13 @@ struct PrintedPage {
   std::vector<std::string> body;
 };
 
-class HelpPrint : public testing::Test {
+class HelpPrint : public harness::ProgramTest {
  protected:
   void SetUp() override {
+    ProgramTest::SetUp();
     fw::seams().now = [] { return Moment; };
     fw::seams().printDialog = [this] { return fw::PrintAnswer{pdf_}; };
     harness::StartProgram();
-  }
-  void TearDown() override {
-    fw::seams().printDialog = nullptr;
-    fw::seams().now = nullptr;
   }
 
   // The stamp as the footer shows it, split into words as the PDF reader splits them.
@@ -90,10 +88,10 @@ class HelpPrint : public testing::Test {
 }  // namespace
 
 TEST_F(HelpPrint, FromTheMainMenuWithNoHelpWindowPrintsTheStoredTextWithBoldHeadingsAndClosesIt) {
-  ASSERT_FALSE(fw::LiveInstance<Help>() != nullptr);
+  ASSERT_FALSE(harness::IsOpen<Help>());
   EXPECT_TRUE(App::Instance().FilePrintHelp_Action());
   harness::Settle();
-  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<Help>());
 
   const auto pages = Printed();
   ASSERT_GE(pages.size(), 1u);
@@ -113,12 +111,12 @@ TEST_F(HelpPrint, CancelPrintsNothingClosesTheHelpWindowAndIsHandled) {
   App::Instance().Helpshow_Action();
   EXPECT_TRUE(App::Instance().FilePrintHelp_Action());
   harness::Settle();
-  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<Help>());
   EXPECT_TRUE(Printed().empty());
   // With no help window open either, cancelling leaves none behind.
   EXPECT_TRUE(App::Instance().FilePrintHelp_Action());
   harness::Settle();
-  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<Help>());
 }
 
 TEST_F(HelpPrint, TheHelpWindowsOwnPrintHelpPrintsTheEditedTextThenClosesTheWindow) {
@@ -129,7 +127,7 @@ TEST_F(HelpPrint, TheHelpWindowsOwnPrintHelpPrintsTheEditedTextThenClosesTheWind
   // Cmd+P in the help window runs the help window's own Print Help.
   QTest::keyClick(help.Frame(), Qt::Key_P, Qt::ControlModifier);
   harness::Settle();
-  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<Help>());
   const auto pages = Printed();
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].body, (std::vector<std::string>{"Edited", "help", "second", "line"}));

@@ -13,6 +13,7 @@
 #include "framework/TextArea.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 #include "windows/Help.h"
 #include "windows/HelpText.h"
 #include "windows/MenuBar2.h"
@@ -62,7 +63,11 @@ std::vector<std::string> BoldBlueLines(QTextEdit& edit) {
 
 }  // namespace
 
-TEST(HelpWindow, ShowsTheHelpTextWithExactlyTheElevenHeadingsBoldBlueAndTheCaretAtTheStart) {
+namespace {
+class HelpWindow : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(HelpWindow, ShowsTheHelpTextWithExactlyTheElevenHeadingsBoldBlueAndTheCaretAtTheStart) {
   harness::StartProgram();
   EXPECT_FALSE(App::Instance().Helpshow_Action());
   Help& help = Help::Instance();
@@ -86,7 +91,7 @@ TEST(HelpWindow, ShowsTheHelpTextWithExactlyTheElevenHeadingsBoldBlueAndTheCaret
   EXPECT_FALSE(edit.isReadOnly());
 }
 
-TEST(HelpWindow, TextLinesEndInCarriageReturnsAndHeadingsAreFoundByScanning) {
+TEST_F(HelpWindow, TextLinesEndInCarriageReturnsAndHeadingsAreFoundByScanning) {
   const std::string& text = helptext::Text();
   EXPECT_EQ(text.find('\n'), std::string::npos);
   EXPECT_NE(text.back(), '\r');
@@ -100,7 +105,7 @@ TEST(HelpWindow, TextLinesEndInCarriageReturnsAndHeadingsAreFoundByScanning) {
   EXPECT_EQ(spans[1].length, 5);
 }
 
-TEST(HelpWindow, ShowHelpTwiceGivesOneWindowAndReopeningRestoresTheStoredText) {
+TEST_F(HelpWindow, ShowHelpTwiceGivesOneWindowAndReopeningRestoresTheStoredText) {
   harness::StartProgram();
   App::Instance().Helpshow_Action();
   Help* first = &Help::Instance();
@@ -114,7 +119,7 @@ TEST(HelpWindow, ShowHelpTwiceGivesOneWindowAndReopeningRestoresTheStoredText) {
   EXPECT_EQ(first->TextArea1().Text().rfind("Typed Introduction:", 0), 0u);
   first->Close();
   harness::Settle();
-  EXPECT_FALSE(fw::LiveInstance<Help>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<Help>());
 
   App::Instance().Helpshow_Action();
   Help& again = Help::Instance();
@@ -122,7 +127,7 @@ TEST(HelpWindow, ShowHelpTwiceGivesOneWindowAndReopeningRestoresTheStoredText) {
   EXPECT_EQ(BoldBlueLines(Editor(again)).size(), 11u);
 }
 
-TEST(HelpWindow, HasItsOwnMenuBarWithFileAndEditOnly) {
+TEST_F(HelpWindow, HasItsOwnMenuBarWithFileAndEditOnly) {
   harness::StartProgram();
   App::Instance().Helpshow_Action();
   Help& help = Help::Instance();
@@ -170,7 +175,7 @@ TEST(HelpWindow, HasItsOwnMenuBarWithFileAndEditOnly) {
   EXPECT_EQ(titles[1]->text(), "&Edit");
 }
 
-TEST(HelpWindow, SelectAllFromItsEditMenuSelectsTheHelpText) {
+TEST_F(HelpWindow, SelectAllFromItsEditMenuSelectsTheHelpText) {
   harness::StartProgram();
   App::Instance().Helpshow_Action();
   Help& help = Help::Instance();

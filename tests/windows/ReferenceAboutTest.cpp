@@ -12,12 +12,19 @@
 #include "framework/PushButton.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 #include "windows/AboutBox.h"
 #include "windows/Reference.h"
 
 using harness::Seen;
 
-TEST(ReferenceWindow, EachButtonOpensItsPageEveryTimeAndTheWindowStaysOpen) {
+namespace {
+class ReferenceWindow : public harness::ProgramTest {};
+class AboutBoxWindow : public harness::ProgramTest {};
+class SecondaryWindows : public harness::ProgramTest {};
+}  // namespace
+
+TEST_F(ReferenceWindow, EachButtonOpensItsPageEveryTimeAndTheWindowStaysOpen) {
   harness::StartProgram();
   EXPECT_FALSE(App::Instance().ReferenceShow_Action());
   Reference& window = Reference::Instance();
@@ -35,11 +42,11 @@ TEST(ReferenceWindow, EachButtonOpensItsPageEveryTimeAndTheWindowStaysOpen) {
   for (const std::string& page : pages) EXPECT_EQ(page.rfind("http://", 0), 0u) << page;
   EXPECT_NE(pages[0], pages[1]);
   EXPECT_NE(pages[1], pages[2]);
-  EXPECT_TRUE(fw::LiveInstance<Reference>() != nullptr);
+  EXPECT_TRUE(harness::IsOpen<Reference>());
   EXPECT_TRUE(window.Visible());
 }
 
-TEST(AboutBox, ShowsTheRunningVersionAndItsButtonsWriteToTheAuthorAndOpenTheMakersSite) {
+TEST_F(AboutBoxWindow, ShowsTheRunningVersionAndItsButtonsWriteToTheAuthorAndOpenTheMakersSite) {
   harness::StartProgram();
   EXPECT_FALSE(App::Instance().VelloranHelpAbout_Action());
   AboutBox& box = AboutBox::Instance();
@@ -56,7 +63,7 @@ TEST(AboutBox, ShowsTheRunningVersionAndItsButtonsWriteToTheAuthorAndOpenTheMake
   EXPECT_TRUE(box.Visible());
 }
 
-TEST(SecondaryWindows, EachMenuCommandTwiceGivesOneWindow) {
+TEST_F(SecondaryWindows, EachMenuCommandTwiceGivesOneWindow) {
   harness::StartProgram();
   App::Instance().VelloranHelpAbout_Action();
   AboutBox* about = &AboutBox::Instance();
@@ -69,12 +76,12 @@ TEST(SecondaryWindows, EachMenuCommandTwiceGivesOneWindow) {
   // Closed, the window is forgotten; the command builds a fresh one.
   references->Close();
   harness::Settle();
-  EXPECT_FALSE(fw::LiveInstance<Reference>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<Reference>());
   App::Instance().ReferenceShow_Action();
   EXPECT_TRUE(Reference::Instance().Visible());
 }
 
-TEST(SecondaryWindows, ReturnAndEscapePressNoButton) {
+TEST_F(SecondaryWindows, ReturnAndEscapePressNoButton) {
   harness::StartProgram();
   App::Instance().ReferenceShow_Action();
   App::Instance().VelloranHelpAbout_Action();
@@ -86,6 +93,6 @@ TEST(SecondaryWindows, ReturnAndEscapePressNoButton) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(target, key);
   }
   EXPECT_TRUE(Seen().urls.empty());
-  EXPECT_TRUE(fw::LiveInstance<Reference>() != nullptr);
-  EXPECT_TRUE(fw::LiveInstance<AboutBox>() != nullptr);
+  EXPECT_TRUE(harness::IsOpen<Reference>());
+  EXPECT_TRUE(harness::IsOpen<AboutBox>());
 }

@@ -12,6 +12,7 @@
 #include "framework/Window.h"
 #include "support/Harness.h"
 #include "support/HttpTestServer.h"
+#include "support/ProgramTest.h"
 #include "windows/selfTest.h"
 #include "windows/updateWindow.h"
 
@@ -45,9 +46,10 @@ struct Shown {
   bool barVisible = false;
 };
 
-class UpdateCheck : public testing::Test {
+class UpdateCheck : public harness::ProgramTest {
  protected:
   void SetUp() override {
+    ProgramTest::SetUp();
     harness::StartProgram();
     fw::seams().updateHost = server_.HostPort();
     // Records the Update window as the person sees it behind each dialog, then answers as the
@@ -59,7 +61,6 @@ class UpdateCheck : public testing::Test {
       return answer(request);
     };
   }
-  void TearDown() override { fw::seams().updateHost.reset(); }
 
   // Check Now, then "Check for Updates", as the person chooses them.
   void Check() {
@@ -121,7 +122,7 @@ TEST_P(CurrentVersion, SaysSoThenClosesBothWindows) {
   EXPECT_EQ(shown_[0].label, "This version is current.");
   EXPECT_FALSE(shown_[0].barVisible);
   ASSERT_TRUE(QTest::qWaitFor([] { return fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
-  EXPECT_FALSE(fw::LiveInstance<selfTest>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<selfTest>());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,8 +159,8 @@ TEST_P(UpgradeOffer, OffersTheFilesVersionWithTheDescriptionAsPlainExplanation) 
   EXPECT_EQ(shown_[0].label, "Checking for update...");
   EXPECT_FALSE(shown_[0].barVisible);
   // Cancel closes the Update window only.
-  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
-  EXPECT_TRUE(fw::LiveInstance<selfTest>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<updateWindow>());
+  EXPECT_TRUE(harness::IsOpen<selfTest>());
   EXPECT_TRUE(Seen().urls.empty());
 }
 
@@ -180,8 +181,8 @@ TEST_F(UpdateCheck, TheActionButtonOpensTheDownloadPageAndClosesTheUpdateWindow)
   AwaitOutcome();
   EXPECT_EQ(Seen().urls, std::vector<std::string>{addresses::DownloadPage()});
   EXPECT_EQ(addresses::DownloadPage().rfind("http://" + addresses::MakerHost() + "/", 0), 0u);
-  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
-  EXPECT_TRUE(fw::LiveInstance<selfTest>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<updateWindow>());
+  EXPECT_TRUE(harness::IsOpen<selfTest>());
 }
 
 TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancelThenANewCheckAsksAgain) {
@@ -190,7 +191,7 @@ TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancel
   Check();
   AwaitOutcome();
   EXPECT_EQ(Seen().urls, std::vector<std::string>{"http://" + addresses::MakerHost()});
-  ASSERT_TRUE(fw::LiveInstance<updateWindow>() != nullptr);
+  ASSERT_TRUE(harness::IsOpen<updateWindow>());
   updateWindow& idle = updateWindow::Instance();
   EXPECT_EQ(idle.Label1().Text(), "Checking for update...");
   EXPECT_FALSE(idle.ProgressBar1().Visible());
@@ -199,7 +200,7 @@ TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancel
 
   harness::Click(idle.PushButton1());
   harness::Settle();
-  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<updateWindow>());
   Seen().answers.push_back(CancelOffer);
   harness::Click(selfTest::Instance().PushButton1());
   AwaitOutcome(1);
@@ -212,8 +213,8 @@ TEST_F(UpdateCheck, AnEmptyBodyClosesTheUpdateWindowInSilence) {
   Check();
   AwaitOutcome();
   EXPECT_TRUE(Seen().dialogs.empty());
-  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
-  EXPECT_TRUE(fw::LiveInstance<selfTest>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<updateWindow>());
+  EXPECT_TRUE(harness::IsOpen<selfTest>());
 }
 
 TEST_F(UpdateCheck, TheFirstStartTagCountsEvenInsideAnotherElement) {
@@ -250,7 +251,7 @@ TEST_F(UpdateCheck, ABrokenConnectionBeepsReportsTheCodeAndClosesBothWindows) {
   EXPECT_EQ(code.find_first_not_of("0123456789"), code.size() - 1) << code;
   EXPECT_NE(code, "0)");
   ASSERT_TRUE(QTest::qWaitFor([] { return fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
-  EXPECT_FALSE(fw::LiveInstance<selfTest>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<selfTest>());
 }
 
 TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
@@ -262,7 +263,7 @@ TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
   server_.Release();  // the server answers before the client has seen the close
   harness::Wait(200);
   EXPECT_TRUE(Seen().dialogs.empty());
-  EXPECT_FALSE(fw::LiveInstance<updateWindow>() != nullptr);
-  EXPECT_TRUE(fw::LiveInstance<selfTest>() != nullptr);
+  EXPECT_FALSE(harness::IsOpen<updateWindow>());
+  EXPECT_TRUE(harness::IsOpen<selfTest>());
   EXPECT_EQ(server_.Paths().size(), 1u);
 }
