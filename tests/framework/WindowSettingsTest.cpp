@@ -126,6 +126,7 @@ void PressGoIn() {
 }  // namespace
 
 TEST(ApplicationMenuBar, ServesTheShortcutsOfWindowsWithoutABarOfTheirOwn) {
+  byWindow = 0;
   fw::MenuBar bar;
   auto menu = std::make_unique<fw::MenuItem>();
   menu->SetName("GoMenu");
