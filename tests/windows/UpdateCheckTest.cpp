@@ -53,10 +53,10 @@ class UpdateCheck : public testing::Test {
     // Records the Update window as the person sees it behind each dialog, then answers as the
     // quiet seams do.
     auto answer = fw::seams().modalAnswer;
-    fw::seams().modalAnswer = [this, answer](const fw::MessageRequest& request) {
+    fw::seams().modalAnswer = [this, answer](const fw::MessageRequest& request, QMessageBox& box) {
       if (fw::LiveInstance<updateWindow>() != nullptr)
         shown_.push_back({updateWindow::Instance().Label1().Text(), updateWindow::Instance().ProgressBar1().Visible()});
-      return answer(request);
+      return answer(request, box);
     };
   }
   void TearDown() override { fw::seams().updateHost.reset(); }
