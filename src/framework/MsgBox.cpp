@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "framework/Seams.h"
 
@@ -50,8 +51,17 @@ QMessageBox::ButtonRole RoleFor(const std::string& caption) {
 // Room left for the window manager's title bar and borders around a box.
 constexpr int FrameReserveX = 16, FrameReserveY = 48;
 
-// A message box that stays on the screen: a text too long for it goes into a scrolling area,
-// so that the buttons are always reachable.
+// Every text in a box is shown as typed: a message may carry text that came from outside the
+// program, which must never render markup, load an image or open a link.
+void MakePlain(QLabel& label) {
+  label.setTextFormat(Qt::PlainText);
+  label.setOpenExternalLinks(false);
+  label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+// A message box that stays on the screen: when its texts would make it larger than the screen,
+// or hold a word too long for it, they are shown in a scrolling area instead, so that the buttons
+// and every part of the texts are always reachable.
 class MessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -60,51 +70,63 @@ class MessageBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // sizes the box to its texts and places it
     const QRect room = screen()->availableGeometry().adjusted(0, 0, -FrameReserveX, -FrameReserveY);
-    if (width() <= room.width() && height() <= room.height()) return;
-    ScrollTexts();
-    setFixedSize(std::min(width(), room.width()), std::min(height(), room.height()));
-    adjustPosition(parentWidget());
+    if (scrolling_ || (width() <= room.width() && height() <= room.height() && !TextCutOff())) return;
+    ScrollTexts(room);
   }
 
  private:
-  // Moves the message and the explanation out of the box's grid into one scrolling area in
-  // their place.
-  void ScrollTexts() {
+  // The box's own labels leave its grid (the box keeps sizing them, unseen); plain copies of
+  // their texts take their place in a scrolling area of a size that leaves the box on the screen.
+  void ScrollTexts(const QRect& room) {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     auto* message = findChild<QLabel*>("qt_msgbox_label");
     if (!grid || !message) return;
+    scrolling_ = true;
     auto* explanation = findChild<QLabel*>("qt_msgbox_informativelabel");
+    QRect texts = message->geometry();
+    if (explanation) texts = texts.united(explanation->geometry());
+    const int otherWidth = width() - texts.width(), otherHeight = height() - texts.height();
+    const int areaWidth = std::clamp(texts.width(), 200, std::max(200, room.width() - otherWidth));
+    const int areaHeight =
+        std::clamp(std::min(texts.height(), room.height() * 3 / 4 - otherHeight), 80, std::max(80, room.height() - otherHeight));
+
     int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(grid->indexOf(message), &row, &column, &rows, &columns);
     auto* area = new QScrollArea(this);
-    area->setObjectName("velloran_msgbox_scroll");
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    auto* texts = new QWidget;
-    auto* stack = new QVBoxLayout(texts);
+    area->setMinimumSize(areaWidth, areaHeight);
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 0);
     for (QLabel* label : {message, explanation}) {
       if (!label) continue;
       grid->removeWidget(label);
-      label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-      label->setWordWrap(true);
-      stack->addWidget(label);
+      label->hide();
+      auto* shown = new QLabel(content);
+      MakePlain(*shown);
+      shown->setWordWrap(true);
+      shown->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+      shown->setText(label->text());
+      stack->addWidget(shown);
     }
     stack->addStretch();
-    area->setWidget(texts);
+    area->setWidget(content);
     grid->addWidget(area, row, column, explanation ? 2 : 1, 1);
-    area->show();
-    grid->activate();
+    area->show();  // a child added to a box already on show stays hidden until shown
+    setFixedSize(otherWidth + areaWidth, otherHeight + areaHeight);
+    adjustPosition(parentWidget());
   }
-};
 
-// Every text in a box is shown as typed: a message may carry text that came from outside the
-// program, which must never render markup, load an image or open a link.
-void MakePlain(QLabel& label) {
-  label.setTextFormat(Qt::PlainText);
-  label.setOpenExternalLinks(false);
-  label.setTextInteractionFlags(Qt::TextSelectableByMouse);
-}
+  // Whether a label is narrower than its text needs (a word too long for any line).
+  bool TextCutOff() const {
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"})
+      if (auto* label = findChild<QLabel*>(name); label && label->width() < label->minimumSizeHint().width()) return true;
+    return false;
+  }
+
+  bool scrolling_ = false;
+};
 
 // An empty title is not left empty: the toolkit would then show the application's name in the
 // title bar. A single blank shows nothing.
@@ -137,6 +159,7 @@ int Ask(const MessageRequest& request) {
     // The box is up, laid out and modal, as exec shows it; the answer presses its button.
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const int answer = seams().modalAnswer(request, box);
     if (answer >= 0 && answer < static_cast<int>(buttons.size()))
       buttons[static_cast<size_t>(answer)]->click();

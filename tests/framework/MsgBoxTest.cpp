@@ -160,6 +160,14 @@ TEST_P(MsgBoxFits, OnTheScreenWithItsButtonsInside) {
       EXPECT_TRUE(box.rect().contains(inBox));
     }
     EXPECT_EQ(box.informativeText().toStdString(), GetParam().explanation);
+    // Both texts are on show in full, if need be by scrolling.
+    for (const std::string& text : {GetParam().message, GetParam().explanation}) {
+      bool shown = false;
+      for (QLabel* label : box.findChildren<QLabel*>())
+        shown = shown || (label->isVisible() && label->text().toStdString() == text && label->textFormat() == Qt::PlainText &&
+                          label->width() >= label->minimumSizeHint().width());
+      EXPECT_TRUE(shown) << text.substr(0, 40);
+    }
   };
   fw::MessageDialog dialog;
   dialog.Message = GetParam().message;
