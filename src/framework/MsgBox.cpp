@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -108,6 +109,9 @@ class MessageBox : public QMessageBox {
       shown->setWordWrap(true);
       shown->setAlignment(Qt::AlignTop | Qt::AlignLeft);
       shown->setText(label->text());
+      // A text that can wrap does so within the visible width, beside one that must scroll.
+      const int visible = areaWidth - area->verticalScrollBar()->sizeHint().width();
+      if (shown->minimumSizeHint().width() <= visible) shown->setMaximumWidth(visible);
       stack->addWidget(shown);
     }
     stack->addStretch();
