@@ -56,7 +56,8 @@ std::string Decode(const QByteArray& body, const QNetworkReply& reply) {
     const QString field = part.trimmed();
     if (field.startsWith("charset=", Qt::CaseInsensitive)) charset = field.mid(8).remove('"').remove('\'').trimmed();
   }
-  QStringDecoder decoder(charset.isEmpty() ? "UTF-8" : charset.toLatin1().constData());
+  const QByteArray name = charset.isEmpty() ? QByteArray("UTF-8") : charset.toLatin1();
+  QStringDecoder decoder(name.constData());
   if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
   const QString text = decoder.decode(body);
   return text.toStdString();
