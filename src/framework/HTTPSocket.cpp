@@ -48,6 +48,12 @@ bool SamePlace(const QUrl& a, const QUrl& b) {
          a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort) == b.port(defaultPort);
 }
 
+// Whether the body came as it is, as asked for, not compressed or otherwise encoded.
+bool Unencoded(const QNetworkReply& reply) {
+  const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+  return encoding.isEmpty() || encoding == "identity";
+}
+
 // The body as text, by the charset the reply names; UTF-8 when it names none or one unknown.
 std::string Decode(const QByteArray& body, const QNetworkReply& reply) {
   const QString type = reply.header(QNetworkRequest::ContentTypeHeader).toString();
@@ -94,6 +100,9 @@ struct HTTPSocket::Client : QObject {
     body.clear();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The body as it was sent: a compressed body cut short would pass the toolkit's
+    // decompression unnoticed, while a plain one is checked against its stated length.
+    request.setRawHeader("Accept-Encoding", "identity");
     reply = manager.get(request);
     // The toolkit reads ahead only this far, so an endless body is never gathered in memory.
     reply->setReadBufferSize(16 * 1024);
@@ -174,6 +183,10 @@ struct HTTPSocket::Client : QObject {
       return;
     }
     if (Redirect(*done, status)) return;
+    if (!Unencoded(*done)) {
+      Fail(QNetworkReply::UnknownContentError);
+      return;
+    }
     // Any complete HTTP answer is a page, whatever its status: the caller decides what a
     // status means.
     const std::string url = done->url().toString().toStdString();

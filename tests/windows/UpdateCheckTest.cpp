@@ -386,6 +386,17 @@ INSTANTIATE_TEST_SUITE_P(
                          s.RespondRaw(Reply("200 OK\r\nTransfer-Encoding: chunked", "100\r\n<CurrentVersion>9.9.9</CurrentVersion><Free>Yes"));
                        },
                        0},
+        FailedTransfer{"CorruptGzip",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 35",
+                                            std::string("\x1f\x8b\x08\x00not a gzip stream at all, really", 35)));
+                       },
+                       0},
+        FailedTransfer{"GzipCutShort",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 40", "\x1f\x8b\x08"));
+                       },
+                       0},
         FailedTransfer{"RedirectLoop",
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("302 Found\r\nLocation: /Updates/velloran.xml\r\nContent-Length: 0"));
