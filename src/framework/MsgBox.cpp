@@ -1,8 +1,15 @@
 #include "framework/MsgBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "framework/Seams.h"
 
@@ -42,22 +49,129 @@ QMessageBox::ButtonRole RoleFor(const std::string& caption) {
   return QMessageBox::ActionRole;
 }
 
-// Asks the seam, or shows a real modal box; returns the index of the pressed button.
+// Room left for the window manager's title bar and borders around a box.
+constexpr int FrameReserveX = 16, FrameReserveY = 48;
+
+// Every text in a box is shown as typed: a message may carry text that came from outside the
+// program, which must never render markup, load an image or open a link.
+void MakePlain(QLabel& label) {
+  label.setTextFormat(Qt::PlainText);
+  label.setOpenExternalLinks(false);
+  label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+// A message box that stays on the screen: when its texts would make it larger than the screen,
+// or hold a word too long for it, they are shown in a scrolling area instead, so that the buttons
+// and every part of the texts are always reachable.
+class MessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box to its texts and places it
+    const QRect room = screen()->availableGeometry().adjusted(0, 0, -FrameReserveX, -FrameReserveY);
+    if (scrolling_ || (width() <= room.width() && height() <= room.height() && !TextCutOff())) return;
+    ScrollTexts(room);
+  }
+
+ private:
+  // The box's own labels leave its grid (the box keeps sizing them, unseen); plain copies of
+  // their texts take their place in a scrolling area of a size that leaves the box on the screen.
+  void ScrollTexts(const QRect& room) {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    auto* message = findChild<QLabel*>("qt_msgbox_label");
+    if (!grid || !message) return;
+    scrolling_ = true;
+    auto* explanation = findChild<QLabel*>("qt_msgbox_informativelabel");
+    QRect texts = message->geometry();
+    if (explanation) texts = texts.united(explanation->geometry());
+    const int otherWidth = width() - texts.width(), otherHeight = height() - texts.height();
+    const int areaWidth = std::clamp(texts.width(), 200, std::max(200, room.width() - otherWidth));
+    const int areaHeight =
+        std::clamp(std::min(texts.height(), room.height() * 3 / 4 - otherHeight), 80, std::max(80, room.height() - otherHeight));
+
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(message), &row, &column, &rows, &columns);
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setMinimumSize(areaWidth, areaHeight);
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* label : {message, explanation}) {
+      if (!label) continue;
+      grid->removeWidget(label);
+      label->hide();
+      auto* shown = new QLabel(content);
+      MakePlain(*shown);
+      shown->setWordWrap(true);
+      shown->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+      shown->setText(label->text());
+      // A text that can wrap does so within the visible width, beside one that must scroll.
+      const int visible = areaWidth - area->verticalScrollBar()->sizeHint().width();
+      if (shown->minimumSizeHint().width() <= visible) shown->setMaximumWidth(visible);
+      stack->addWidget(shown);
+    }
+    stack->addStretch();
+    area->setWidget(content);
+    grid->addWidget(area, row, column, explanation ? 2 : 1, 1);
+    area->show();  // a child added to a box already on show stays hidden until shown
+    setFixedSize(otherWidth + areaWidth, otherHeight + areaHeight);
+    adjustPosition(parentWidget());
+  }
+
+  // Whether a label is narrower than its text needs (a word too long for any line).
+  bool TextCutOff() const {
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"})
+      if (auto* label = findChild<QLabel*>(name); label && label->width() < label->minimumSizeHint().width()) return true;
+    return false;
+  }
+
+  bool scrolling_ = false;
+};
+
+// An empty title is not left empty: the toolkit would then show the application's name in the
+// title bar. A single blank shows nothing.
+QString ShownTitle(const std::string& title) { return title.empty() ? QStringLiteral(" ") : QString::fromStdString(title); }
+
+// Builds the real modal box and shows it; the seam, when set, answers in the person's place
+// while the box is up. Returns the index of the pressed button.
 int Ask(const MessageRequest& request) {
-  if (seams().modalAnswer) return seams().modalAnswer(request);
-  QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(QString::fromStdString(request.Title));
-  // Texts are always plain: a message may carry text that came from outside the program.
+  MessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(ShownTitle(request.Title));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(request.Message));
-  if (!request.Explanation.empty()) box.setInformativeText(QString::fromStdString(request.Explanation));
+  if (auto* message = box.findChild<QLabel*>("qt_msgbox_label")) MakePlain(*message);
+  if (!request.Explanation.empty()) {
+    // The explanation's label is made here, with rich text and links on; it receives the text
+    // only once it is plain.
+    box.setInformativeText(QStringLiteral(" "));
+    if (auto* explanation = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
+      MakePlain(*explanation);
+      explanation->setText(QString::fromStdString(request.Explanation));
+    }
+  }
   box.setIcon(IconFor(request.Icon));
   std::vector<QPushButton*> buttons;
   for (const auto& caption : request.Buttons)
     buttons.push_back(box.addButton(QString::fromStdString(caption), RoleFor(caption)));
   if (request.DefaultButton >= 0 && request.DefaultButton < static_cast<int>(buttons.size()))
     box.setDefaultButton(buttons[static_cast<size_t>(request.DefaultButton)]);
-  box.exec();
+  if (seams().modalAnswer) {
+    // The box is up, laid out and modal, as exec shows it; the answer presses its button.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int answer = seams().modalAnswer(request, box);
+    if (answer >= 0 && answer < static_cast<int>(buttons.size()))
+      buttons[static_cast<size_t>(answer)]->click();
+    else
+      box.reject();
+  } else {
+    box.exec();
+  }
   for (size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
   // Closed without a button (Escape): the cancelling button, else the last one.

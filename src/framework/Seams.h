@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QMessageBox;
+
 namespace fw {
 
 struct MessageRequest {
@@ -23,8 +25,10 @@ struct PrintAnswer {
 };
 
 struct Seams {
-  // Modal dialogs: the index of the button the person presses.
-  std::function<int(const MessageRequest&)> modalAnswer;
+  // Modal dialogs: the real box is built and shown with all its texts and settings; this answers
+  // in the person's place while it is up, with the index of the button pressed (in the order of
+  // the request's buttons). The live box may be looked at, not changed.
+  std::function<int(const MessageRequest&, QMessageBox& shown)> modalAnswer;
   // Speech: the text and the interrupt flag.
   std::function<void(const std::string&, bool)> speak;
   // The print dialog's outcome.

@@ -38,32 +38,67 @@ std::string Format(double value, const std::string& pattern) {
   return (value < 0 && !digits.empty() ? "-" : "") + digits;
 }
 
-int Len(const std::string& text) { return static_cast<int>(text.size()); }
+namespace {
+
+// Texts are UTF-8; positions and lengths count characters (code points). Each byte belongs to
+// exactly one character: a lead byte takes the continuation bytes that follow it, and a byte
+// that fits nowhere counts as a character of its own.
+size_t NextCharacter(const std::string& text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  size_t next = at + 1;
+  while (next < text.size() && next < at + length && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+  return next;
+}
+
+// The byte offset of the character with the 0-based index, or the text's size past its end.
+size_t ByteOffset(const std::string& text, int index) {
+  size_t at = 0;
+  for (int i = 0; i < index && at < text.size(); ++i) at = NextCharacter(text, at);
+  return at;
+}
+
+// The number of characters in the text's first bytes.
+int CharactersIn(const std::string& text, size_t bytes) {
+  int count = 0;
+  for (size_t at = 0; at < bytes && at < text.size(); at = NextCharacter(text, at)) ++count;
+  return count;
+}
+
+}  // namespace
+
+int Len(const std::string& text) { return CharactersIn(text, text.size()); }
 
 std::string Left(const std::string& text, int count) {
   if (count <= 0) return {};
-  return text.substr(0, static_cast<size_t>(count));
+  return text.substr(0, ByteOffset(text, count));
 }
 
 std::string Right(const std::string& text, int count) {
   if (count <= 0) return {};
-  if (count >= Len(text)) return text;
-  return text.substr(text.size() - static_cast<size_t>(count));
+  const int length = Len(text);
+  if (count >= length) return text;
+  return text.substr(ByteOffset(text, length - count));
 }
 
 std::string Mid(const std::string& text, int start) { return Mid(text, start, Len(text)); }
 
 std::string Mid(const std::string& text, int start, int count) {
-  if (start < 1 || start > Len(text) || count <= 0) return {};
-  return text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count));
+  if (start < 1 || count <= 0) return {};
+  const size_t from = ByteOffset(text, start - 1);
+  if (from >= text.size()) return {};
+  const size_t to = ByteOffset(text.substr(from), count);
+  return text.substr(from, to);
 }
 
 int InStr(const std::string& source, const std::string& find) { return InStr(1, source, find); }
 
 int InStr(int start, const std::string& source, const std::string& find) {
-  if (find.empty() || start < 1 || start > Len(source)) return 0;
-  size_t at = source.find(find, static_cast<size_t>(start - 1));
-  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+  if (find.empty() || start < 1) return 0;
+  const size_t from = ByteOffset(source, start - 1);
+  if (from >= source.size()) return 0;
+  const size_t at = source.find(find, from);
+  return at == std::string::npos ? 0 : CharactersIn(source, at) + 1;
 }
 
 std::string NthField(const std::string& text, const std::string& separator, int n) {

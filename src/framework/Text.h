@@ -1,4 +1,5 @@
-// Text and number helpers. Positions and fields count from 1; InStr gives 0 when nothing is found.
+// Text and number helpers. Texts are UTF-8; positions and lengths count characters (code
+// points), not bytes. Positions and fields count from 1; InStr gives 0 when nothing is found.
 #pragma once
 #include <string>
 

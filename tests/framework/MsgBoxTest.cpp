@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -73,4 +76,120 @@ TEST_F(MsgBox, RealBoxFor305HasTheCautionIconAndCancelAsDefault) {
   EXPECT_EQ(defaultCaption, "Cancel");
   captions.sort();
   EXPECT_EQ(captions, (QStringList{"Cancel", "OK"}));
+  harness::InstallQuietSeams();
 }
+
+namespace {
+
+// The labels of a real box that carry text (the icon's label carries none).
+std::vector<QLabel*> TextLabels(QMessageBox& box) {
+  std::vector<QLabel*> labels;
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (!label->text().isEmpty()) labels.push_back(label);
+  return labels;
+}
+
+}  // namespace
+
+// Text from outside the program (a downloaded description) reaches the screen as typed: markup
+// visible, nothing clickable, nothing loaded; line breaks and leading blanks kept.
+TEST_F(MsgBox, EveryTextOfARealBoxIsPlainAndHasNoLinks) {
+  const std::string message = "Version <i>9</i> is now available.";
+  const std::string explanation =
+      "  Two lines:\n<b>x</b> <a href=\"file:///etc/passwd\">y</a> <img src=\"/dev/zero\">\n   end";
+  int boxes = 0;
+  harness::Seen().onBox = [&](QMessageBox& box) {
+    ++boxes;
+    EXPECT_EQ(box.text().toStdString(), message);
+    EXPECT_EQ(box.informativeText().toStdString(), explanation);
+    const std::vector<QLabel*> labels = TextLabels(box);
+    EXPECT_EQ(labels.size(), 2u);
+    for (QLabel* label : labels) {
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      EXPECT_FALSE(label->openExternalLinks());
+      EXPECT_FALSE(label->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard));
+    }
+  };
+  fw::MessageDialog dialog;
+  dialog.Title = "New version available!";
+  dialog.Message = message;
+  dialog.Explanation = explanation;
+  dialog.CancelButton = "Cancel";
+  dialog.AlternateButton = "Go to Website";
+  harness::Seen().answers = {1};
+  EXPECT_EQ(dialog.ShowModal(), fw::MessageDialog::Pressed::Alternate);
+  EXPECT_EQ(boxes, 1);
+  harness::Seen().onBox = nullptr;
+}
+
+// The toolkit puts the application's name into a title bar whose title is empty.
+TEST_F(MsgBox, AnEmptyTitleShowsNoTextInTheTitleBar) {
+  QString title = "unset";
+  harness::Seen().onBox = [&](QMessageBox& box) {
+    ASSERT_NE(box.windowHandle(), nullptr);
+    title = box.windowHandle()->title();
+  };
+  EXPECT_EQ(fw::MsgBox("Are you sure that you want to clear the game?", 305, ""), 2);
+  harness::Seen().onBox = nullptr;
+  EXPECT_FALSE(title.isEmpty()) << "an empty title is replaced by the application's name";
+  EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+}
+
+struct LongText {
+  const char* name;
+  std::string message, explanation;
+  friend void PrintTo(const LongText& c, std::ostream* os) { *os << c.name; }
+};
+
+class MsgBoxFits : public harness::ProgramTest, public testing::WithParamInterface<LongText> {};
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Whatever the length of its texts, the box lies on the screen with every button inside it.
+TEST_P(MsgBoxFits, OnTheScreenWithItsButtonsInside) {
+  int boxes = 0;
+  harness::Seen().onBox = [&](QMessageBox& box) {
+    ++boxes;
+    const QRect screen = box.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.frameGeometry().height();
+    EXPECT_EQ(box.buttons().size(), 3);
+    for (QAbstractButton* button : box.buttons()) {
+      SCOPED_TRACE(button->text().toStdString());
+      EXPECT_TRUE(button->isVisible());
+      const QRect inBox(button->mapTo(&box, QPoint(0, 0)), button->size());
+      EXPECT_TRUE(box.rect().contains(inBox));
+    }
+    EXPECT_EQ(box.informativeText().toStdString(), GetParam().explanation);
+    // Both texts are on show in full, if need be by scrolling.
+    for (const std::string& text : {GetParam().message, GetParam().explanation}) {
+      bool shown = false;
+      for (QLabel* label : box.findChildren<QLabel*>())
+        shown = shown || (label->isVisible() && label->text().toStdString() == text && label->textFormat() == Qt::PlainText &&
+                          label->width() >= label->minimumSizeHint().width());
+      EXPECT_TRUE(shown) << text.substr(0, 40);
+    }
+  };
+  fw::MessageDialog dialog;
+  dialog.Message = GetParam().message;
+  dialog.Explanation = GetParam().explanation;
+  dialog.CancelButton = "Cancel";
+  dialog.AlternateButton = "Go to Website";
+  EXPECT_EQ(dialog.ShowModal(), fw::MessageDialog::Pressed::Action);
+  EXPECT_EQ(boxes, 1);
+  harness::Seen().onBox = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MsgBoxFits,
+    testing::Values(LongText{"ShortTexts", "Version 9 is now available.", "Faster calls."},
+                    LongText{"ManyLines", "Version 9 is now available.", Repeated("A line of the release notes.\n", 2000)},
+                    LongText{"OneEndlessWord", "Version 9 is now available.", Repeated("x", 60000)},
+                    LongText{"LongWrappedParagraph", "Version 9 is now available.", Repeated("word ", 12000)},
+                    LongText{"LongMessageToo", "Version " + Repeated("9.", 20000) + " is now available.",
+                             Repeated("Notes. ", 5000)}),
+    [](const testing::TestParamInfo<LongText>& info) { return std::string(info.param.name); });

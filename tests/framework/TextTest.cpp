@@ -56,3 +56,22 @@ TEST(Text, RealStoredIntoAnIntegerIsCutTowardZero) {
   EXPECT_EQ(fw::ToInt32(30.8), 30);
   EXPECT_EQ(fw::ToInt32(-1.9), -1);
 }
+
+// "é" is two bytes and "€" three in UTF-8, but one character each.
+TEST(Text, PositionsAndLengthsCountCharactersNotBytes) {
+  EXPECT_EQ(fw::Len("Café"), 4);
+  EXPECT_EQ(fw::Len("€1,00"), 5);
+  EXPECT_EQ(fw::Len(""), 0);
+  EXPECT_EQ(fw::InStr("éé<Free>", "<Free>"), 3);
+  EXPECT_EQ(fw::InStr(2, "é€é€", "é"), 3);
+  EXPECT_EQ(fw::InStr(5, "é€é€", "€"), 0);
+  EXPECT_EQ(fw::Mid("abcdefghijkéx", 13, 1), "x");
+  EXPECT_EQ(fw::Mid("Café au lait", 4, 1), "é");
+  EXPECT_EQ(fw::Mid("Café", 5, 1), "");
+  EXPECT_EQ(fw::Mid("né€", 2), "é€");
+  EXPECT_EQ(fw::Left("éa", 1), "é");
+  EXPECT_EQ(fw::Right("aé€", 2), "é€");
+  // A stray byte that is no whole character counts as one, and is never split off another.
+  EXPECT_EQ(fw::Len("a\xA9" "b"), 3);
+  EXPECT_EQ(fw::Mid("a\xC3" "b", 2, 1), "\xC3");
+}

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -25,8 +26,12 @@ void InstallQuietSeams() {
   fw::Seams& s = fw::seams();
   s = fw::Seams{};
   s.speak = [](const std::string& text, bool) { Seen().spoken.push_back(text); };
-  s.modalAnswer = [](const fw::MessageRequest& request) {
-    Seen().dialogs.push_back(request);
+  s.modalAnswer = [](const fw::MessageRequest& request, QMessageBox& box) {
+    fw::MessageRequest shown = request;
+    shown.Message = box.text().toStdString();
+    shown.Explanation = box.informativeText().toStdString();
+    Seen().dialogs.push_back(shown);
+    if (Seen().onBox) Seen().onBox(box);
     if (Seen().answers.empty()) return request.DefaultButton;
     int answer = Seen().answers.front();
     Seen().answers.pop_front();

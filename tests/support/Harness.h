@@ -2,11 +2,13 @@
 // start-up does, and real input events sent to real widgets.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/Seams.h"
 
+class QMessageBox;
 class QWidget;
 class Window1;
 
@@ -19,7 +21,11 @@ namespace harness {
 
 struct Recorded {
   std::vector<std::string> spoken;
+  // Each dialog as the program asked for it, with the message and explanation read back from
+  // the real box that showed them.
   std::vector<fw::MessageRequest> dialogs;
+  // Called with each real box while it is up, before it is answered.
+  std::function<void(QMessageBox&)> onBox;
   std::deque<int> answers;  // button index per dialog, in order; the default button when empty
   std::vector<std::string> urls;
   int beeps = 0;

@@ -8,21 +8,40 @@
 namespace harness {
 
 struct HttpTestServer::Impl {
-  enum class Mode { Respond, Close, Hold };
+  enum class Mode { Respond, Raw, Close, Hold, Endless };
   QTcpServer server;
   Mode mode = Mode::Respond;
   int status = 200;
   std::string body;
+  std::string contentType = "text/xml";
+  std::string raw;
+  std::map<std::string, std::string> rawAt;
   std::vector<std::string> paths;
   std::vector<QPointer<QTcpSocket>> held;
 
   void Answer(QTcpSocket* socket) const {
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + (status < 400 ? " OK" : " Error") + "\r\n";
-    reply += "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(qsizetype(body.size())) +
-             "\r\nConnection: close\r\n\r\n";
+    reply += "Content-Type: " + QByteArray::fromStdString(contentType) +
+             "\r\nContent-Length: " + QByteArray::number(qsizetype(body.size())) + "\r\nConnection: close\r\n\r\n";
     reply += QByteArray::fromStdString(body);
     socket->write(reply);
     socket->disconnectFromHost();
+  }
+
+  void AnswerRaw(QTcpSocket* socket, const std::string& bytes) const {
+    socket->write(QByteArray::fromStdString(bytes));
+    socket->disconnectFromHost();
+  }
+
+  // Keeps a little ahead of the client: more is written each time the last piece has gone.
+  void Stream(QTcpSocket* socket) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n");
+    const QByteArray piece(16 * 1024, 'x');
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, piece] {
+      if (socket->bytesToWrite() > 0 || socket->state() != QAbstractSocket::ConnectedState) return;
+      socket->write(piece);
+    });
+    socket->write(piece);
   }
 
   // Reads until the end of the request's header, then answers as the mode says.
@@ -34,11 +53,15 @@ struct HttpTestServer::Impl {
       socket->setProperty("request", request);
       if (!request.contains("\r\n\r\n")) return;
       socket->setProperty("seen", true);
-      paths.push_back(request.split(' ').value(1).toStdString());
+      const std::string path = request.split(' ').value(1).toStdString();
+      paths.push_back(path);
+      if (auto at = rawAt.find(path); at != rawAt.end()) return AnswerRaw(socket, at->second);
       switch (mode) {
         case Mode::Respond: Answer(socket); break;
+        case Mode::Raw: AnswerRaw(socket, raw); break;
         case Mode::Close: socket->abort(); break;
         case Mode::Hold: held.emplace_back(socket); break;
+        case Mode::Endless: Stream(socket); break;
       }
     });
   }
@@ -54,17 +77,29 @@ HttpTestServer::HttpTestServer() : impl_(std::make_unique<Impl>()) {
 
 HttpTestServer::~HttpTestServer() = default;
 
-std::string HttpTestServer::HostPort() const { return "127.0.0.1:" + std::to_string(impl_->server.serverPort()); }
+std::string HttpTestServer::HostPort() const { return "127.0.0.1:" + std::to_string(Port()); }
 
-void HttpTestServer::Respond(int status, const std::string& body) {
+int HttpTestServer::Port() const { return impl_->server.serverPort(); }
+
+void HttpTestServer::Respond(int status, const std::string& body, const std::string& contentType) {
   impl_->mode = Impl::Mode::Respond;
   impl_->status = status;
   impl_->body = body;
+  impl_->contentType = contentType;
 }
+
+void HttpTestServer::RespondRaw(const std::string& reply) {
+  impl_->mode = Impl::Mode::Raw;
+  impl_->raw = reply;
+}
+
+void HttpTestServer::RespondRawAt(const std::string& path, const std::string& reply) { impl_->rawAt[path] = reply; }
 
 void HttpTestServer::CloseAtOnce() { impl_->mode = Impl::Mode::Close; }
 
 void HttpTestServer::Hold() { impl_->mode = Impl::Mode::Hold; }
+
+void HttpTestServer::Endless() { impl_->mode = Impl::Mode::Endless; }
 
 void HttpTestServer::Release() {
   for (const QPointer<QTcpSocket>& socket : impl_->held)

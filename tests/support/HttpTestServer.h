@@ -1,6 +1,8 @@
 // A tiny real HTTP server on 127.0.0.1 for tests: it answers every GET with a chosen status and
-// body, closes the connection without an answer, or holds requests until told to answer.
+// body, or with exact bytes (for broken or odd replies), closes the connection without an
+// answer, holds requests until told to answer, or streams a body that never ends.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,14 +19,21 @@ class HttpTestServer {
 
   // "127.0.0.1:port", as the update-host seam takes it.
   std::string HostPort() const;
+  int Port() const;
 
   // Every request from now on gets this answer.
-  void Respond(int status, const std::string& body);
+  void Respond(int status, const std::string& body, const std::string& contentType = "text/xml");
+  // Every request from now on gets exactly these bytes, then the connection closes.
+  void RespondRaw(const std::string& reply);
+  // Requests for this path get exactly these bytes, whatever else is set.
+  void RespondRawAt(const std::string& path, const std::string& reply);
   // Every request from now on sees its connection closed without an answer.
   void CloseAtOnce();
   // Requests from now on wait; Release answers them as Respond set.
   void Hold();
   void Release();
+  // Every request from now on gets a 200 header and then a body that never ends.
+  void Endless();
 
   // The paths of the requests received so far, in order.
   const std::vector<std::string>& Paths() const;

@@ -1,11 +1,20 @@
 // The update check against a real HTTP server on 127.0.0.1: current, newer, lower, a fourth
-// field, an empty body, an HTTP error status, a broken connection, and a reply that comes late.
+// field, an empty body, an HTTP error status, a broken connection, a reply that comes late, and
+// what a hostile or broken server may send: markup, a cut or endless body, a silent server,
+// redirects, other charsets.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
 
 #include "shared/Addresses.h"
 #include "app/App.h"
+#include "framework/HTTPSocket.h"
 #include "framework/Label.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
@@ -34,6 +43,13 @@ std::string UpdateFile(const std::string& version, const std::string& descriptio
          description + "</Description>\n" + free + "\n</Update>\n";
 }
 
+// A whole reply as the server sends it: a status line, headers, a blank line, then the body.
+std::string Reply(const std::string& statusAndHeaders, const std::string& body = "") {
+  return "HTTP/1.1 " + statusAndHeaders + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+const char* const ErrorNotice = "There was a communication error with the website. Please try again later. (Code: ";
+
 std::string Offer(const std::string& version, bool free) {
   return "Version " + version + " is now available. (You are using version " + Running() + ".) " +
          (free ? "This is a free upgrade. Would you like to automatically download this update (using your web browser)?"
@@ -55,10 +71,10 @@ class UpdateCheck : public harness::ProgramTest {
     // Records the Update window as the person sees it behind each dialog, then answers as the
     // quiet seams do.
     auto answer = fw::seams().modalAnswer;
-    fw::seams().modalAnswer = [this, answer](const fw::MessageRequest& request) {
+    fw::seams().modalAnswer = [this, answer](const fw::MessageRequest& request, QMessageBox& box) {
       if (fw::LiveInstance<updateWindow>() != nullptr)
         shown_.push_back({updateWindow::Instance().Label1().Text(), updateWindow::Instance().ProgressBar1().Visible()});
-      return answer(request);
+      return answer(request, box);
     };
   }
 
@@ -71,6 +87,20 @@ class UpdateCheck : public harness::ProgramTest {
   void AwaitOutcome(size_t dialogsBefore = 0) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Seen().dialogs.size() > dialogsBefore || fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
     harness::Settle();
+  }
+  // The check ended as a communication error: one beep, the notice, both windows closed.
+  // Returns the code the notice gave.
+  int AwaitCommunicationError() {
+    AwaitOutcome();
+    EXPECT_EQ(Seen().beeps, 1);
+    EXPECT_EQ(Seen().dialogs.size(), 1u);
+    if (Seen().dialogs.empty()) return 0;
+    const std::string& text = Seen().dialogs[0].Message;
+    EXPECT_EQ(text.rfind(ErrorNotice, 0), 0u) << text;
+    EXPECT_EQ(text.back(), ')') << text;
+    EXPECT_TRUE(QTest::qWaitFor([] { return fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
+    EXPECT_FALSE(harness::IsOpen<selfTest>());
+    return std::atoi(text.c_str() + std::string(ErrorNotice).size());
   }
 
   harness::HttpTestServer server_;
@@ -266,4 +296,211 @@ TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
   EXPECT_FALSE(harness::IsOpen<updateWindow>());
   EXPECT_TRUE(harness::IsOpen<selfTest>());
   EXPECT_EQ(server_.Paths().size(), 1u);
+}
+
+// Text from the server reaches the real offer as plain text on every label: markup shows as
+// typed, nothing is a link, nothing is loaded.
+TEST_F(UpdateCheck, TheOfferShowsTheServersTextsAsPlainTextOnTheRealBox) {
+  const std::string description =
+      "  <b>x</b> <a href=\"file:///etc/passwd\">y</a>\n   <img src=\"/dev/zero\">";
+  const std::string version = "9.<i>9</i>.9";
+  server_.Respond(200, UpdateFile(version, description));
+  int boxes = 0;
+  Seen().onBox = [&](QMessageBox& box) {
+    ++boxes;
+    EXPECT_EQ(box.informativeText().toStdString(), description);
+    EXPECT_EQ(box.text().toStdString(), Offer(version, true));
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;  // the icon
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      EXPECT_FALSE(label->openExternalLinks());
+      EXPECT_FALSE(label->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard));
+    }
+  };
+  Seen().answers.push_back(CancelOffer);
+  Check();
+  AwaitOutcome();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(Seen().urls.empty());
+}
+
+// However long the description, the offer lies on the screen with its three buttons inside.
+TEST_F(UpdateCheck, AVeryLongDescriptionStillGivesAnOfferThatFitsTheScreen) {
+  std::string description;
+  while (description.size() < 60000) description += "Calls are faster and the board is larger. ";
+  description += "\nThe end.";
+  server_.Respond(200, UpdateFile(Newer(), description));
+  int boxes = 0;
+  Seen().onBox = [&](QMessageBox& box) {
+    ++boxes;
+    EXPECT_EQ(box.informativeText().toStdString(), description);
+    EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+    ASSERT_EQ(box.buttons().size(), 3);
+    for (QAbstractButton* button : box.buttons()) {
+      EXPECT_TRUE(button->isVisible());
+      EXPECT_TRUE(box.rect().contains(QRect(button->mapTo(&box, QPoint(0, 0)), button->size())));
+    }
+  };
+  Seen().answers.push_back(CancelOffer);
+  Check();
+  AwaitOutcome();
+  EXPECT_EQ(boxes, 1);
+}
+
+struct FailedTransfer {
+  const char* name;
+  // Sets the server up; gets the server's own port for addresses that point back at it.
+  std::function<void(harness::HttpTestServer&)> serve;
+  int code;  // the code the notice must give; 0: any code of a failed transfer
+  friend void PrintTo(const FailedTransfer& c, std::ostream* os) { *os << c.name; }
+};
+
+class TransferFails : public UpdateCheck, public testing::WithParamInterface<FailedTransfer> {};
+
+// A reply that does not arrive whole is no update file, whatever its status line said.
+TEST_P(TransferFails, AsACommunicationErrorWithItsCode) {
+  GetParam().serve(server_);
+  Check();
+  const int code = AwaitCommunicationError();
+  if (GetParam().code != 0)
+    EXPECT_EQ(code, GetParam().code);
+  else
+    EXPECT_GT(code, 0);
+}
+
+const std::string FreeNewFile = "<CurrentVersion>9.9.9</CurrentVersion><Description>Faster.</Description><Free>Yes</Free>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TransferFails,
+    testing::Values(
+        FailedTransfer{"BodyShorterThanItsContentLength",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("200 OK\r\nContent-Length: 500", "<CurrentVersion>9.9.9</CurrentVersion><Free>Yes"));
+                       },
+                       0},
+        FailedTransfer{"BrokenChunk",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("200 OK\r\nTransfer-Encoding: chunked", "100\r\n<CurrentVersion>9.9.9</CurrentVersion><Free>Yes"));
+                       },
+                       0},
+        FailedTransfer{"CorruptGzip",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 35",
+                                            std::string("\x1f\x8b\x08\x00not a gzip stream at all, really", 35)));
+                       },
+                       0},
+        FailedTransfer{"GzipCutShort",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 40", "\x1f\x8b\x08"));
+                       },
+                       0},
+        FailedTransfer{"RedirectLoop",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("302 Found\r\nLocation: /Updates/velloran.xml\r\nContent-Length: 0"));
+                       },
+                       fw::HTTPSocket::RedirectLimitError},
+        FailedTransfer{"RedirectToAnotherHostName",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("302 Found\r\nLocation: http://localhost:" + std::to_string(s.Port()) +
+                                            "/Updates/velloran.xml\r\nContent-Length: 0"));
+                       },
+                       fw::HTTPSocket::RedirectRefusedError},
+        FailedTransfer{"RedirectToAnotherPort",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("301 Moved\r\nLocation: http://127.0.0.1:" + std::to_string(s.Port() == 9 ? 7 : 9) +
+                                            "/Updates/velloran.xml\r\nContent-Length: 0"));
+                       },
+                       fw::HTTPSocket::RedirectRefusedError},
+        FailedTransfer{"RedirectToAnotherScheme",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("302 Found\r\nLocation: ftp://127.0.0.1:" + std::to_string(s.Port()) +
+                                            "/Updates/velloran.xml\r\nContent-Length: 0"));
+                       },
+                       fw::HTTPSocket::RedirectRefusedError},
+        FailedTransfer{"OversizedBody",
+                       [](harness::HttpTestServer& s) { s.Respond(200, FreeNewFile + std::string(64 * 1024, ' ')); },
+                       fw::HTTPSocket::BodyLimitError},
+        FailedTransfer{"OversizedBodyWithoutLength",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("200 OK", FreeNewFile + std::string(64 * 1024, ' ')));
+                       },
+                       fw::HTTPSocket::BodyLimitError},
+        FailedTransfer{"EndlessBody", [](harness::HttpTestServer& s) { s.Endless(); },
+                       fw::HTTPSocket::BodyLimitError}),
+    [](const testing::TestParamInfo<FailedTransfer>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheck, ABodyOfExactlyTheLimitIsStillRead) {
+  std::string file = UpdateFile(Newer());
+  file += std::string(static_cast<size_t>(64 * 1024) - file.size(), ' ');
+  server_.Respond(200, file);
+  Seen().answers.push_back(CancelOffer);
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer(Newer(), true));
+}
+
+// A server that takes the request and never answers: the check gives up after the time limit
+// (shortened here) as a communication error of its own.
+TEST_F(UpdateCheck, ASilentServerEndsAsACommunicationErrorAfterTheTimeLimit) {
+  server_.Hold();
+  Check();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
+  fw::HTTPSocket& socket = updateWindow::Instance().hp();
+  EXPECT_EQ(socket.TimeLimit(), 30000);
+  EXPECT_EQ(socket.BodyLimit(), 64 * 1024);
+  socket.SetTimeLimit(100);
+  EXPECT_EQ(AwaitCommunicationError(), fw::HTTPSocket::TimeLimitError);
+}
+
+TEST_F(UpdateCheck, ARedirectWithinTheSameHostIsFollowed) {
+  server_.RespondRawAt("/Updates/velloran.xml", Reply("302 Found\r\nLocation: /Updates/moved.xml\r\nContent-Length: 0"));
+  server_.Respond(200, UpdateFile(Newer()));
+  Seen().answers.push_back(CancelOffer);
+  Check();
+  AwaitOutcome();
+  EXPECT_EQ(server_.Paths(), (std::vector<std::string>{"/Updates/velloran.xml", "/Updates/moved.xml"}));
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer(Newer(), true));
+}
+
+struct Encoded {
+  const char* name;
+  std::string contentType;
+  std::string description;  // as the server sends it
+  std::string shown;        // as the offer shows it
+  friend void PrintTo(const Encoded& c, std::ostream* os) { *os << c.name; }
+};
+
+class BodyCharset : public UpdateCheck, public testing::WithParamInterface<Encoded> {};
+
+// The body is read in the charset that the reply names, UTF-8 when it names none.
+TEST_P(BodyCharset, DecidesHowTheDescriptionReads) {
+  server_.Respond(200, UpdateFile(Newer(), GetParam().description), GetParam().contentType);
+  Seen().answers.push_back(CancelOffer);
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Explanation, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, BodyCharset,
+    testing::Values(Encoded{"Utf8WhenNoneIsNamed", "text/xml", "Caf\xC3\xA9 \xE2\x82\xAC", "Café €"},
+                    Encoded{"Utf8Named", "text/xml; charset=utf-8", "Caf\xC3\xA9", "Café"},
+                    Encoded{"Latin1Named", "text/xml; charset=ISO-8859-1", "Caf\xE9", "Café"}),
+    [](const testing::TestParamInfo<Encoded>& info) { return std::string(info.param.name); });
+
+// With its start tag missing, a value runs from the tag's length on, counted in characters: the
+// "é" before it takes one position, not two, and no half of it is shown.
+TEST_F(UpdateCheck, PositionsInTheBodyCountCharacters) {
+  // "<Description>" has 13 characters: the value starts at the 13th, the "x".
+  server_.Respond(200, "abcdefghijk\xC3\xA9x</Description><CurrentVersion>9.9.9</CurrentVersion>");
+  Seen().answers.push_back(CancelOffer);
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Explanation, "x");
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer("9.9.9", false));
 }
