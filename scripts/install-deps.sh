@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   poppler-utils
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth x11-utils
+  xvfb xauth openbox x11-utils
 )
 
 missing=()

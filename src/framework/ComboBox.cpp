@@ -13,15 +13,26 @@ ComboBox::ComboBox(Window& owner) : Control(owner), combo_(new QComboBox(owner.C
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setCompleter(nullptr);
   SetWidget(combo_);
-  QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_,
-                   [this](int) { Commit(combo_->currentText().toStdString()); });
-  QObject::connect(combo_->lineEdit(), &QLineEdit::editingFinished, combo_,
-                   [this] { Commit(combo_->lineEdit()->text().toStdString()); });
+  // Every change of the shown text is noted as it happens. A pick reports it at once, even a
+  // pick of the row that is already current after the text was edited away from it; a typed
+  // edit is reported when it is finished, so that typing is not cut short by the handler.
+  QObject::connect(combo_, &QComboBox::editTextChanged, combo_,
+                   [this](const QString& text) { Note(text.toStdString()); });
+  QObject::connect(combo_, &QComboBox::textActivated, combo_, [this](const QString&) { Report(); });
+  QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int) { Report(); });
+  QObject::connect(combo_->lineEdit(), &QLineEdit::editingFinished, combo_, [this] { Report(); });
 }
 
-void ComboBox::Commit(const std::string& text) {
+void ComboBox::Note(const std::string& text) {
   if (text == text_) return;
   text_ = text;
+  unreported_ = true;
+}
+
+void ComboBox::Report() {
+  Note(combo_->currentText().toStdString());
+  if (!unreported_) return;
+  unreported_ = false;
   Dispatch([this] {
     if (TextChanged) TextChanged(*this);
   });
@@ -29,14 +40,14 @@ void ComboBox::Commit(const std::string& text) {
 
 void ComboBox::SetText(const std::string& text) {
   combo_->setEditText(QString::fromStdString(text));
-  Commit(text);
+  Report();
 }
 
 int ComboBox::ListIndex() const { return combo_->currentIndex(); }
 
 void ComboBox::SetListIndex(int index) {
   combo_->setCurrentIndex(index);
-  Commit(combo_->currentText().toStdString());
+  Report();
 }
 
 int ComboBox::ListCount() const { return combo_->count(); }

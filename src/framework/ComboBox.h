@@ -1,5 +1,6 @@
-// An editable combo box. TextChanged follows every change of its text: a pick from the list,
-// an edit once it is finished (Return or leaving the field), or a change made in code.
+// An editable combo box. TextChanged follows every change of its text: a pick from the list
+// (the current row picked again included, when the text was edited in between), an edit once
+// it is finished (Return or leaving the field), or a change made in code.
 #pragma once
 #include <functional>
 #include <string>
@@ -29,9 +30,12 @@ class ComboBox : public Control {
   bool SetProperty(const std::string& name, const Value& value) override;
 
  private:
-  void Commit(const std::string& text);
+  // Notes the text now shown; Report raises TextChanged when a noted change is unreported.
+  void Note(const std::string& text);
+  void Report();
   QComboBox* combo_;
   std::string text_;
+  bool unreported_ = false;
 };
 
 }  // namespace fw

@@ -22,19 +22,30 @@ SpellChecker::SpellChecker(const std::vector<std::string>& folders, const std::s
 
 SpellChecker::~SpellChecker() = default;
 
-const SpellChecker& SpellChecker::English() {
-  static const SpellChecker english({"/usr/share/hunspell"}, "en_US");
+SpellChecker& SpellChecker::English() {
+  static SpellChecker english({"/usr/share/hunspell"}, "en_US");
   return english;
+}
+
+std::string SpellChecker::Encoded(const std::string& word) const {
+  if (encoding_ == "UTF-8") return word;
+  // Older dictionaries keep their words in an 8-bit character set.
+  QStringEncoder encoder(encoding_.c_str());
+  if (!encoder.isValid()) return {};
+  const QByteArray encoded = encoder.encode(QString::fromStdString(word));
+  return encoder.hasError() ? std::string() : encoded.toStdString();
 }
 
 bool SpellChecker::Correct(const std::string& word) const {
   if (!hunspell_) return true;
-  if (encoding_ == "UTF-8") return hunspell_->spell(word);
-  // Older dictionaries keep their words in an 8-bit character set.
-  QStringEncoder encoder(encoding_.c_str());
-  if (!encoder.isValid()) return true;
-  const QByteArray encoded = encoder.encode(QString::fromStdString(word));
-  return encoder.hasError() || hunspell_->spell(encoded.toStdString());
+  const std::string encoded = Encoded(word);
+  return encoded.empty() || hunspell_->spell(encoded);
+}
+
+void SpellChecker::AddWord(const std::string& word) {
+  if (!hunspell_) return;
+  const std::string encoded = Encoded(word);
+  if (!encoded.empty()) hunspell_->add(encoded);
 }
 
 }  // namespace fw

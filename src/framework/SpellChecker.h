@@ -18,13 +18,19 @@ class SpellChecker {
   SpellChecker& operator=(const SpellChecker&) = delete;
 
   // US English from the system's dictionary folder, loaded on first use and shared.
-  static const SpellChecker& English();
+  static SpellChecker& English();
 
   bool HasDictionary() const { return hunspell_ != nullptr; }
   // A word in UTF-8; true without a dictionary, or for a word the dictionary cannot spell.
   bool Correct(const std::string& word) const;
+  // Enters a word in the checker's own word list, kept for the run beside the dictionary:
+  // names the dictionary cannot know, such as the program's own. Fields checked later accept
+  // it; without a dictionary there is nothing to add to.
+  void AddWord(const std::string& word);
 
  private:
+  // The word in the dictionary's character set; empty when it cannot be written in it.
+  std::string Encoded(const std::string& word) const;
   std::unique_ptr<Hunspell> hunspell_;
   std::string encoding_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "framework/Dispatch.h"
@@ -136,6 +137,9 @@ void TextArea::RaiseOpen() {
   Dispatch([this] {
     if (Open) Open(*this);
   });
+  // What the program does to the text while the field opens (styling its headings, say) is the
+  // field's starting state, not an edit of the user's: Undo has nothing to take back yet.
+  edit_->document()->clearUndoRedoStacks();
 }
 
 bool TextArea::SetProperty(const std::string& name, const Value& value) {

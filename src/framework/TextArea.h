@@ -1,6 +1,6 @@
 // A scrollable, editable, styled text field. The text's lines end in a carriage return (CR);
 // selection offsets count characters from 0. Open is raised once the window has made all its
-// controls, before the window's own Open.
+// controls, before the window's own Open; the text as it stands after Open is where Undo stops.
 #pragma once
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "framework/Int32.h"
 #include "framework/MsgBox.h"
 #include "framework/Random.h"
+#include "framework/Screen.h"
 #include "framework/Speech.h"
 #include "framework/Text.h"
 #include "game/Module1.h"
@@ -21,8 +22,9 @@ std::vector<int>& Draw() { return fw::Need(Module1::NumberSet.get(), "the draw o
 }  // namespace
 
 void Window1::Initialize() {
-  SetTop(43);
-  SetLeft(0);
+  // Top 43, left 0. A grown window would reach below the screen there: it is placed wholly
+  // inside the available area instead, so one that filled it still fills it.
+  fw::MoveKeepingInside(*this, 0, 43, fw::Screen(0));
   std::vector<int>& draw = Draw();
   for (int i = 0; i <= 74; ++i) {
     draw.at(static_cast<size_t>(i)) = i;

@@ -15,16 +15,16 @@ void Window1::Event_Open() {
   window.Refresh(true);
 }
 
-// One second after opening, the whole frame, title bar included, fills the main screen's
-// available area.
+// One second after opening, the whole frame, title bar and every border a window manager
+// draws included, fills the main screen's available area.
 void Window1::BloomTimer_Action(fw::Timer&) {
   Maximize();
-  int titleBar = Top() - Bounds().Top;
-  fw::ScreenArea screen = fw::Screen(0);
-  SetTop(screen.AvailableTop + titleBar);
-  SetLeft(screen.AvailableLeft);
-  SetWidth(screen.AvailableWidth);
-  SetHeight(screen.AvailableHeight - titleBar);
+  const fw::FrameMargins frame = fw::MarginsOf(*this);  // its top is the title bar's height
+  const fw::ScreenArea screen = fw::Screen(0);
+  SetTop(screen.AvailableTop + frame.Top);
+  SetLeft(screen.AvailableLeft + frame.Left);
+  SetWidth(screen.AvailableWidth - frame.Left - frame.Right);
+  SetHeight(screen.AvailableHeight - frame.Top - frame.Bottom);
 }
 
 void Window1::Event_Resized() {

@@ -2,6 +2,7 @@
 
 #include "framework/Errors.h"
 #include "framework/Menu.h"
+#include "framework/SpellChecker.h"
 #include "framework/TextArea.h"
 #include "windows/Design.h"
 #include "windows/HelpPrint.h"
@@ -24,6 +25,8 @@ void Help::CreateControls() {
 }
 
 void Help::CreateControls0() {
+  // The program's own names are words, not misspellings, before the text is first checked.
+  for (const std::string& word : helptext::OwnWords()) fw::SpellChecker::English().AddWord(word);
   fw::TextArea& area = New<fw::TextArea>("TextArea1");
   area.Apply({{"LineSpacing", 1.0}, {"TextUnit", 0}});
   fw::Props settings = fw::Place(20, 20, 506, 451);

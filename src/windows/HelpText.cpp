@@ -25,7 +25,7 @@ const char* const Lines[] = {
     "or changed before a game starts and while the game is paused.",
     "",
     "Font Color Schemes:",
-    "The colour scheme of the main window can be changed at any time from the Font Color menu.",
+    "The color scheme of the main window can be changed at any time from the Font Color menu.",
     "",
     "Game Play:",
     "Click Start Game to begin calling. The board keeps track of every number called. When a "
@@ -51,7 +51,7 @@ const char* const Lines[] = {
     "The References menu links to three bingo web sites.",
     "",
     "Game Preferences:",
-    "The sound setting, calling speed, font colour, print batch size and sheet numbering are "
+    "The sound setting, calling speed, font color, print batch size and sheet numbering are "
     "saved automatically from one run of Velloran to the next.",
     "",
     "Icon Credit:",
@@ -66,6 +66,11 @@ const std::string& Text() {
     return all;
   }();
   return text;
+}
+
+const std::vector<std::string>& OwnWords() {
+  static const std::vector<std::string> words = {"Velloran", "Dovrake"};
+  return words;
 }
 
 std::vector<Span> Headings(const std::string& text) {

@@ -9,6 +9,9 @@ namespace helptext {
 // between two sections. Lines end in a carriage return; there is none after the last line.
 const std::string& Text();
 
+// The names the text uses that no dictionary knows: the program's and its maker's.
+const std::vector<std::string>& OwnWords();
+
 struct Span {
   int start;   // offset of the first character, counted from 0
   int length;  // in characters

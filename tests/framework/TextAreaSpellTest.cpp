@@ -113,3 +113,20 @@ TEST_F(TextAreaSelection, HiddenWhileTheWindowIsInactiveOnlyWhenAsked) {
     EXPECT_EQ(inactiveSelected == inactiveUnselected, hide);
   }
 }
+
+// A word entered in the checker's own list passes wherever that checker is used afterwards;
+// the other misspellings stay underlined.
+TEST_F(TextAreaSpelling, AWordAddedToTheCheckersOwnListIsNoLongerUnderlined) {
+  fw::SpellChecker checker({"/usr/share/hunspell"}, "en_US");
+  ASSERT_TRUE(checker.HasDictionary()) << "the US English dictionary is not installed";
+  QTextDocument document;
+  fw::SpellHighlighter highlighter(checker, &document);
+  document.setPlainText("Zorblax sends a wrod");
+  highlighter.rehighlight();
+  EXPECT_EQ(Underlined(document), (std::vector<QString>{"Zorblax", "wrod"}));
+
+  checker.AddWord("Zorblax");
+  EXPECT_TRUE(checker.Correct("Zorblax"));
+  highlighter.rehighlight();
+  EXPECT_EQ(Underlined(document), (std::vector<QString>{"wrod"}));
+}

@@ -2,6 +2,7 @@
 // real mouse presses on the Cover at the design size and at a grown size.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -102,6 +103,34 @@ void ExpectPresses(Window1& w, std::initializer_list<Press> presses) {
   for (const Press& p : presses) EXPECT_EQ(CellToggledBy(w, p.x, p.y), p.cell) << "press at " << p.x << ", " << p.y;
 }
 
+QComboBox& Chooser(Window1& w) { return *qobject_cast<QComboBox*>(w.ComboBox1().Widget()); }
+
+// A pick from the chooser's list as a user makes it: the list opened, the row reached with the
+// arrow keys and taken with Return.
+void PickFromTheList(Window1& w, const std::string& name) {
+  QComboBox& combo = Chooser(w);
+  const int row = combo.findText(QString::fromStdString(name));
+  ASSERT_GE(row, 0) << name;
+  combo.showPopup();
+  QAbstractItemView& list = *combo.view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+  for (int key = 0; key < combo.count() && list.currentIndex().row() != row; ++key)
+    QTest::keyClick(&list, list.currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+  ASSERT_EQ(list.currentIndex().row(), row);
+  QTest::keyClick(&list, Qt::Key_Return);
+  harness::Settle();
+  ASSERT_FALSE(list.window()->isVisible());
+  ASSERT_EQ(combo.currentText().toStdString(), name);
+}
+
+// Types into the chooser's field over its whole text, without finishing the edit.
+void TypeIntoTheChooser(Window1& w, const char* text) {
+  QComboBox& combo = Chooser(w);
+  combo.setFocus();
+  combo.lineEdit()->selectAll();
+  QTest::keyClicks(combo.lineEdit(), text);
+}
+
 }  // namespace
 
 namespace {
@@ -137,6 +166,32 @@ TEST_F(WinningPatterns, ChoosingAgainRepaintsCellsToggledByHand) {
   w.ComboBox1().SetText("Open House");
   EXPECT_EQ(Picture(w), ".XXXX / XXXXX / XXXXX / XXXXX / XXXXX");
 }
+
+// The text went from the pattern's name to another and back: the handler runs for the pick
+// whether or not the edit in between was finished with Return.
+class PickingAgainAfterAnEdit : public harness::ProgramTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PickingAgainAfterAnEdit, RepaintsTheGridWithThePickedPattern) {
+  const bool finishedWithReturn = GetParam();
+  Window1& w = harness::StartProgram();
+  PickFromTheList(w, "Letter X");
+  ASSERT_EQ(Picture(w), "X...X / .X.X. / ..X.. / .X.X. / X...X");
+  harness::PressAt(w.Cover().Widget(), 15, 15);  // cell 0 toggled by hand, so the grid is stale
+
+  TypeIntoTheChooser(w, "My own pattern");
+  if (finishedWithReturn) QTest::keyClick(Chooser(w).lineEdit(), Qt::Key_Return);
+  ASSERT_EQ(Chooser(w).currentText(), "My own pattern");
+  ASSERT_EQ(Picture(w), "....X / .X.X. / ..X.. / .X.X. / X...X");  // a name of no pattern
+
+  PickFromTheList(w, "Letter X");
+  EXPECT_EQ(w.ComboBox1().Text(), "Letter X");
+  EXPECT_EQ(Picture(w), "X...X / .X.X. / ..X.. / .X.X. / X...X");
+}
+
+INSTANTIATE_TEST_SUITE_P(WinningPatterns, PickingAgainAfterAnEdit, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& edit) {
+                           return edit.param ? "EditFinishedWithReturn" : "EditLeftOpen";
+                         });
 
 TEST_F(WinningPatterns, AnEditedTextThatNamesNoPatternLeavesTheGridAndMovesTheFocus) {
   Window1& w = harness::StartProgram();

@@ -7,9 +7,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "app/App.h"
 #include "framework/Menu.h"
+#include "framework/SpellChecker.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
@@ -59,6 +61,26 @@ std::vector<std::string> BoldBlueLines(QTextEdit& edit) {
     else EXPECT_FALSE(line.anyStyled) << "partly styled line: " << line.text.toStdString();
   }
   return found;
+}
+
+// The help window opened from the main menu, active, with the keyboard in its text.
+Help& OpenedHelp() {
+  harness::StartProgram();
+  App::Instance().Helpshow_Action();
+  Help& help = Help::Instance();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(help.Frame()));
+  Editor(help).setFocus();
+  return help;
+}
+
+// The words the text area draws with the spell-check underline.
+std::vector<std::string> Underlined(QTextEdit& edit) {
+  std::vector<std::string> words;
+  for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+    for (const QTextLayout::FormatRange& range : block.layout()->formats())
+      if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+        words.push_back(block.text().mid(range.start, range.length).toStdString());
+  return words;
 }
 
 }  // namespace
@@ -184,4 +206,43 @@ TEST_F(HelpWindow, SelectAllFromItsEditMenuSelectsTheHelpText) {
   fw::ChooseMenuItem(help.EditSelectAll());
   EXPECT_EQ(help.TextArea1().SelStart(), 0);
   EXPECT_EQ(help.TextArea1().SelLength(), static_cast<int>(helptext::Text().size()));
+}
+
+// The headings' emphasis is how the window opens, not an edit: Undo has nothing to take back
+// until the person edits, and then takes back only the person's edit.
+TEST_F(HelpWindow, UndoRightAfterOpeningKeepsTheHeadingsAndUndoesOnlyWhatThePersonTyped) {
+  Help& help = OpenedHelp();
+  QTextEdit& edit = Editor(help);
+  const std::vector<std::string> headings(std::begin(Headings), std::end(Headings));
+  EXPECT_FALSE(edit.document()->isUndoAvailable());
+
+  // More presses than there are headings, by either way to Undo.
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  for (int i = 0; i < 12; ++i) fw::ChooseMenuItem(help.EditUndo());
+  EXPECT_EQ(BoldBlueLines(edit), headings);
+  EXPECT_EQ(help.TextArea1().Text(), helptext::Text());
+
+  QTest::keyClicks(&edit, "Typed ");
+  ASSERT_EQ(help.TextArea1().Text(), "Typed " + helptext::Text());
+  EXPECT_TRUE(edit.document()->isUndoAvailable());
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(help.TextArea1().Text(), helptext::Text());
+  EXPECT_EQ(BoldBlueLines(edit), headings);
+  QTest::keyClicks(&edit, "Again ");
+  fw::ChooseMenuItem(help.EditUndo());
+  EXPECT_EQ(help.TextArea1().Text(), helptext::Text());
+  EXPECT_FALSE(edit.document()->isUndoAvailable());
+  EXPECT_EQ(BoldBlueLines(edit), headings);
+}
+
+// The program's own words are spelt as the dictionary and the menus spell them, and its own
+// names are in the checker's word list; a word the person misspells is underlined all the same.
+TEST_F(HelpWindow, TheShippedTextOpensWithoutAnUnderlineWhileATypedMisspellingGetsOne) {
+  ASSERT_TRUE(fw::SpellChecker::English().HasDictionary()) << "the US English dictionary is not installed";
+  Help& help = OpenedHelp();
+  QTextEdit& edit = Editor(help);
+  EXPECT_EQ(Underlined(edit), std::vector<std::string>{});
+
+  QTest::keyClicks(&edit, "Velloran by Dovrake calls numbres. ");
+  EXPECT_EQ(Underlined(edit), std::vector<std::string>{"numbres"});
 }

@@ -1,0 +1,143 @@
+// The main window's frame on a real desktop: an X server with a window manager that draws a
+// title bar and side and bottom borders. Growing fills the screen's available area with the
+// whole frame, and Clear Game keeps a grown frame filling that area. The frame is read back from
+// the X server itself, where the manager put it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <ostream>
+
+#include "framework/Screen.h"
+#include "game/Window1.h"
+#include "support/Harness.h"
+
+namespace fw {
+void PrintTo(const Rect& r, std::ostream* out) {
+  *out << r.Width << " by " << r.Height << " at " << r.Left << ", " << r.Top;
+}
+}  // namespace fw
+
+namespace {
+
+QString XWinInfo(const QStringList& arguments) {
+  QProcess xwininfo;
+  xwininfo.start("xwininfo", arguments);
+  EXPECT_TRUE(xwininfo.waitForFinished(10000)) << "xwininfo did not answer";
+  return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+}
+
+QString Field(const QString& report, const QString& name) {
+  const QRegularExpression pattern(name + R"(:\s+(\S+))");
+  return pattern.match(report).captured(1);
+}
+
+// The frame around a top-level window as the X server has it: the manager reparents the
+// program's window into frame windows of its own, the outermost one a child of the root.
+fw::Rect FrameOnTheServer(QWidget& window) {
+  QString id = QString::number(window.winId());
+  for (int depth = 0; depth < 10; ++depth) {
+    const QString tree = XWinInfo({"-children", "-id", id});
+    const QString parent = Field(tree, "Parent window id"), root = Field(tree, "Root window id");
+    if (parent.isEmpty() || parent == root) break;
+    id = parent;
+  }
+  const QString info = XWinInfo({"-id", id});
+  return fw::Rect{Field(info, "Absolute upper-left X").toInt(), Field(info, "Absolute upper-left Y").toInt(),
+                  Field(info, "Width").toInt(), Field(info, "Height").toInt()};
+}
+
+fw::Rect Available() {
+  const fw::ScreenArea screen = fw::Screen(0);
+  return fw::Rect{screen.AvailableLeft, screen.AvailableTop, screen.AvailableWidth, screen.AvailableHeight};
+}
+
+// Runs the event loop until the condition holds, for ten seconds at most.
+template <class Condition>
+bool Eventually(Condition condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition() && clock.elapsed() < 10000) harness::Wait(50);
+  return condition();
+}
+
+// The program started and its window framed by the manager, borders and all.
+Window1& FramedProgram() {
+  Window1& w = harness::StartProgram();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(w.Frame()));
+  EXPECT_TRUE(Eventually([&] {
+    const fw::FrameMargins m = fw::MarginsOf(w);
+    return m.Left > 0 && m.Right > 0 && m.Top > 0 && m.Bottom > 0;
+  })) << "no window manager draws this window's frame";
+  return w;
+}
+
+void ClearTheGame(Window1& w) {
+  harness::Click(w.StartGame());
+  harness::Seen().answers = {0};  // OK
+  harness::Click(w.ClearGame());
+  harness::Settle();
+}
+
+}  // namespace
+
+TEST(FrameOnADesktop, GrowingFillsTheAvailableAreaWithTheWholeFrame) {
+  Window1& w = FramedProgram();
+  const fw::Rect area = Available();
+  EXPECT_TRUE(Eventually([&] {
+    return w.BloomTimer().Mode() == 0 && FrameOnTheServer(*w.Frame()) == area && w.Bounds() == area;
+  })) << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
+      << ", bounds: " << testing::PrintToString(w.Bounds()) << ", available: " << testing::PrintToString(area);
+}
+
+TEST(FrameOnADesktop, ClearGameLeavesAWindowThatFillsTheAvailableAreaFillingIt) {
+  Window1& w = FramedProgram();
+  w.BloomTimer().SetMode(0);
+  // The window made to fill the available area, frame and all, as the user might drag it.
+  const fw::Rect area = Available();
+  const fw::FrameMargins m = fw::MarginsOf(w);
+  w.SetLeft(area.Left + m.Left);
+  w.SetTop(area.Top + m.Top);
+  w.SetWidth(area.Width - m.Left - m.Right);
+  w.SetHeight(area.Height - m.Top - m.Bottom);
+  ASSERT_TRUE(Eventually([&] { return FrameOnTheServer(*w.Frame()) == area; }))
+      << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()));
+
+  ClearTheGame(w);
+  EXPECT_EQ(w.ThisCall().Text(), "Ready");
+  EXPECT_TRUE(Eventually([&] { return FrameOnTheServer(*w.Frame()) == area && w.Bounds() == area; }))
+      << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
+      << ", bounds: " << testing::PrintToString(w.Bounds());
+}
+
+TEST(FrameOnADesktop, AtTheDesignSizeClearGameLeavesTheWindowAtLeft0Top43) {
+  Window1& w = FramedProgram();
+  w.BloomTimer().SetMode(0);  // the window keeps its design size
+  ClearTheGame(w);
+  const fw::FrameMargins m = fw::MarginsOf(w);
+  const fw::Rect area = Available();
+  // The frame's right and bottom edges stay on the screen; its side border may lie just left
+  // of it, where the reset puts the content's left edge.
+  const fw::Rect expected{-m.Left, 43 - m.Top, 800 + m.Left + m.Right, 552 + m.Top + m.Bottom};
+  EXPECT_TRUE(Eventually([&] { return FrameOnTheServer(*w.Frame()) == expected; }))
+      << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()));
+  EXPECT_EQ(w.Top(), 43);
+  EXPECT_EQ(w.Left(), 0);
+  EXPECT_EQ(w.Width(), 800);
+  EXPECT_EQ(w.Height(), 552);
+  EXPECT_LE(expected.Left + expected.Width, area.Left + area.Width);
+  EXPECT_LE(expected.Top + expected.Height, area.Top + area.Height);
+}
+
+// Each test starts the program afresh in a process of its own; the script around it provides
+// the X server and the window manager.
+int main(int argc, char** argv) {
+  QApplication toolkit(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  harness::InstallQuietSeams();
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server of its own (Xvfb, 1280 by 800) under a real window
+# manager (openbox), the way a user's desktop runs the program: the manager draws the frames,
+# places the windows and answers their requests.
+set -euo pipefail
+
+workdir=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+  stop_desktop
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# A manager with no configuration of the user's, no session and no start-up programs.
+export HOME="$workdir" XDG_CONFIG_HOME="$workdir/config" XDG_CACHE_HOME="$workdir/cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+
+stop_desktop() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  wm_pid="" xvfb_pid=""
+}
+
+# Starts the server, which picks a free display number and writes it to the pipe once it takes
+# connections, then the manager, which is ready once it announces itself on the root window.
+start_desktop() {
+  local display_fd number
+  exec {display_fd}<> <(:)
+  Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  read -r -t 20 -u "$display_fd" number || return 1
+  exec {display_fd}<&-
+  export DISPLAY=":$number"
+  xprop -root >/dev/null 2>&1 || return 1
+  openbox >"$workdir/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# Servers started side by side by parallel tests can race for a display; another try settles it.
+for attempt in 1 2 3; do
+  start_desktop && break
+  stop_desktop
+  if [ "$attempt" -eq 3 ]; then
+    echo "no X server with a window manager could be started" >&2
+    cat "$workdir/xvfb.log" "$workdir/openbox.log" >&2 2>/dev/null || true
+    exit 1
+  fi
+  sleep 0.5
+done
+
+export QT_QPA_PLATFORM=xcb
+"$@"
