@@ -86,10 +86,8 @@ QKeySequence Keys(const char* shortcut) {
   return QKeySequence(text);
 }
 
-}  // namespace
-
-namespace {
 class MenuBar : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(MenuBar, HoldsEightMenusOfEntriesAsTheTableBeforeAnyMark) {

@@ -91,10 +91,8 @@ void PressKeys(Window1& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(w.Frame(), key, modifiers);
 }
 
-}  // namespace
-
-namespace {
 class MenuCommands : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(MenuCommands, RadioGroupsWriteTheirGlobalAndMarkOnlyTheChosenItem) {

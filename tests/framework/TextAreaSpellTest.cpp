@@ -45,11 +45,9 @@ std::vector<QString> Underlined(const QTextDocument& document) {
   return words;
 }
 
-}  // namespace
-
-namespace {
 class TextAreaSpelling : public harness::ProgramTest {};
 class TextAreaSelection : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(TextAreaSpelling, TypedMisspeltWordsAreUnderlinedAndTheTextKeepsItsOwnStyles) {

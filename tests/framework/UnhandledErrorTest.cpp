@@ -27,10 +27,8 @@ const fw::MessageRequest& OnlyDialog() {
   return harness::Seen().dialogs.back();
 }
 
-}  // namespace
-
-namespace {
 class UnhandledError : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(UnhandledError, ErrorInAButtonHandlerIsShownAndTheApplicationQuits) {

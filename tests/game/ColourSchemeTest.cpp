@@ -26,10 +26,8 @@ void Apply(Window1& w, const std::string& name) {
   w.UpdateFont();
 }
 
-}  // namespace
-
-namespace {
 class ColourScheme : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(ColourScheme, EachNameGivesItsColourToTheEightLabelsOnly) {

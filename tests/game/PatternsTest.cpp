@@ -131,10 +131,8 @@ void TypeIntoTheChooser(Window1& w, const char* text) {
   QTest::keyClicks(combo.lineEdit(), text);
 }
 
-}  // namespace
-
-namespace {
 class WinningPatterns : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(WinningPatterns, TheChooserListsEveryPatternAndEachPaintsItsPicture) {

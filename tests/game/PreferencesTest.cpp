@@ -159,10 +159,9 @@ bool IsRegularFile(const std::string& path) {
 
 const char* const OldText = "False\n5000\n9\n7\nPink\n";
 
-}  // namespace
 
-namespace {
 class Preferences : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(Preferences, FirstRunWritesTheDefaultsAndAppliesThem) {

@@ -53,10 +53,8 @@ bool IsGameButton(Window1& w, const fw::Control& c) {
   return &c == &w.StartGame() || &c == &w.ClearGame();
 }
 
-}  // namespace
-
-namespace {
 class Sizing : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(Sizing, OpensAtTheDesignSizeAtTop43WithTheGameButtonsAligned) {

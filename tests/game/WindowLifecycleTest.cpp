@@ -22,10 +22,8 @@ std::string LastLineOfPreferences() {
   return last;
 }
 
-}  // namespace
-
-namespace {
 class WindowLifecycle : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(WindowLifecycle, ClosingTheWindowWritesThePreferencesAndQuits) {

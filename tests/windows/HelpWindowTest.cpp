@@ -83,10 +83,8 @@ std::vector<std::string> Underlined(QTextEdit& edit) {
   return words;
 }
 
-}  // namespace
-
-namespace {
 class HelpWindow : public harness::ProgramTest {};
+
 }  // namespace
 
 TEST_F(HelpWindow, ShowsTheHelpTextWithExactlyTheElevenHeadingsBoldBlueAndTheCaretAtTheStart) {
