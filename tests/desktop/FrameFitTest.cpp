@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,6 +22,9 @@ void PrintTo(const Rect& r, std::ostream* out) {
 }  // namespace fw
 
 namespace {
+
+// The X server and the window manager answer in their own time.
+constexpr int TenSeconds = 10000;
 
 QString XWinInfo(const QStringList& arguments) {
   QProcess xwininfo;
@@ -56,23 +58,14 @@ fw::Rect Available() {
   return fw::Rect{screen.AvailableLeft, screen.AvailableTop, screen.AvailableWidth, screen.AvailableHeight};
 }
 
-// Runs the event loop until the condition holds, for ten seconds at most.
-template <class Condition>
-bool Eventually(Condition condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition() && clock.elapsed() < 10000) harness::Wait(50);
-  return condition();
-}
-
 // The program started and its window framed by the manager, borders and all.
 Window1& FramedProgram() {
   Window1& w = harness::StartProgram();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(w.Frame()));
-  EXPECT_TRUE(Eventually([&] {
+  EXPECT_TRUE(QTest::qWaitFor([&] {
     const fw::FrameMargins m = fw::MarginsOf(w);
     return m.Left > 0 && m.Right > 0 && m.Top > 0 && m.Bottom > 0;
-  })) << "no window manager draws this window's frame";
+  }, TenSeconds)) << "no window manager draws this window's frame";
   return w;
 }
 
@@ -88,9 +81,9 @@ void ClearTheGame(Window1& w) {
 TEST(FrameOnADesktop, GrowingFillsTheAvailableAreaWithTheWholeFrame) {
   Window1& w = FramedProgram();
   const fw::Rect area = Available();
-  EXPECT_TRUE(Eventually([&] {
+  EXPECT_TRUE(QTest::qWaitFor([&] {
     return w.BloomTimer().Mode() == 0 && FrameOnTheServer(*w.Frame()) == area && w.Bounds() == area;
-  })) << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
+  }, TenSeconds)) << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
       << ", bounds: " << testing::PrintToString(w.Bounds()) << ", available: " << testing::PrintToString(area);
 }
 
@@ -104,12 +97,12 @@ TEST(FrameOnADesktop, ClearGameLeavesAWindowThatFillsTheAvailableAreaFillingIt) 
   w.SetTop(area.Top + m.Top);
   w.SetWidth(area.Width - m.Left - m.Right);
   w.SetHeight(area.Height - m.Top - m.Bottom);
-  ASSERT_TRUE(Eventually([&] { return FrameOnTheServer(*w.Frame()) == area; }))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == area; }, TenSeconds))
       << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()));
 
   ClearTheGame(w);
   EXPECT_EQ(w.ThisCall().Text(), "Ready");
-  EXPECT_TRUE(Eventually([&] { return FrameOnTheServer(*w.Frame()) == area && w.Bounds() == area; }))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == area && w.Bounds() == area; }, TenSeconds))
       << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
       << ", bounds: " << testing::PrintToString(w.Bounds());
 }
@@ -123,7 +116,7 @@ TEST(FrameOnADesktop, AtTheDesignSizeClearGameLeavesTheWindowAtLeft0Top43) {
   // The frame's right and bottom edges stay on the screen; its side border may lie just left
   // of it, where the reset puts the content's left edge.
   const fw::Rect expected{-m.Left, 43 - m.Top, 800 + m.Left + m.Right, 552 + m.Top + m.Bottom};
-  EXPECT_TRUE(Eventually([&] { return FrameOnTheServer(*w.Frame()) == expected; }))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == expected; }, TenSeconds))
       << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()));
   EXPECT_EQ(w.Top(), 43);
   EXPECT_EQ(w.Left(), 0);

@@ -3,8 +3,8 @@
 // its design size.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTest>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -30,15 +30,6 @@ std::vector<Placed> Everything(Window1& w) {
     all.push_back({c.Left(), c.Top(), c.Width(), c.Height(), c.TextSize()});
   }
   return all;
-}
-
-// Runs the event loop until the condition holds, for five seconds at most.
-template <class Condition>
-bool Eventually(Condition condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition() && clock.elapsed() < 5000) harness::Wait(20);
-  return condition();
 }
 
 void ExpectGameButtonsAligned(Window1& w) {
@@ -82,7 +73,7 @@ TEST_F(Sizing, GrowsToFillTheScreensAvailableAreaWithEveryControlInProportion) {
   const std::vector<Placed> design = Everything(w);
   const fw::ScreenArea screen = fw::Screen(0);
   const fw::Rect available{screen.AvailableLeft, screen.AvailableTop, screen.AvailableWidth, screen.AvailableHeight};
-  ASSERT_TRUE(Eventually([&] { return w.Bounds() == available; }))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.Bounds() == available; }))
       << "frame at " << w.Bounds().Left << ", " << w.Bounds().Top << ", " << w.Bounds().Width << " by "
       << w.Bounds().Height;
   EXPECT_EQ(w.BloomTimer().Mode(), 0);  // once only
