@@ -13,6 +13,7 @@ class MenuBar1 : public fw::MenuBar {
 
   MenuBar1();
 
+ private:
   // Each builds one menu: File, Edit, Print Batch Size, Font Color, Sound, References,
   // Check for Update, Help.
   void Untitled0();

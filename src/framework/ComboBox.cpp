@@ -68,8 +68,6 @@ bool ComboBox::SetProperty(const std::string& name, const Value& value) {
     SetListIndex(AsInt(value, name));
   } else if (name == "Text") {
     SetText(AsString(value, name));
-  } else if (name == "AutoComplete") {
-    // Completion would type ahead into the field; it is left off, as designed.
   } else {
     return Control::SetProperty(name, value);
   }

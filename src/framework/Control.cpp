@@ -97,13 +97,7 @@ void Control::ApplyFont() {
 void Control::Apply(const Props& settings) {
   for (const auto& [name, value] : settings) {
     if (!SetProperty(name, value)) AcceptInert(name, "control " + name_);
-    settings_[name] = value;
   }
-}
-
-const Value* Control::Setting(const std::string& name) const {
-  auto it = settings_.find(name);
-  return it == settings_.end() ? nullptr : &it->second;
 }
 
 bool Control::SetProperty(const std::string& name, const Value& value) {

@@ -1,7 +1,6 @@
 // The base of every object placed on a window: a name (shared by the elements of a control
 // array, told apart by Index), a place on the window, and design settings applied from a list.
 #pragma once
-#include <map>
 #include <string>
 
 #include "framework/Props.h"
@@ -59,10 +58,9 @@ class Control {
   // in creation order, once it has made them all and before its own Open.
   virtual void RaiseOpen() {}
 
-  // Applies design settings in order and keeps them as given. A setting that this kind of control
-  // has no behaviour for must be one of the deliberately inert ones (Props.h), else it throws.
+  // Applies design settings in order. A setting that this kind of control has no behaviour for
+  // must be one of the deliberately inert ones (Props.h), else it throws.
   void Apply(const Props& settings);
-  const Value* Setting(const std::string& name) const;
 
   // The toolkit widget, or nullptr for an object with no place on the window (a timer).
   QWidget* Widget() const { return widget_; }
@@ -84,7 +82,6 @@ class Control {
   std::string textFont_ = "System";
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
-  std::map<std::string, Value> settings_;
 };
 
 }  // namespace fw

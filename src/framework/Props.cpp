@@ -10,9 +10,10 @@ namespace {
 [[noreturn]] void WrongKind(const std::string& name) {
   throw RuntimeException("design setting " + name + " has a value of the wrong kind");
 }
-// The design settings that change nothing on this platform, each with the reason. A kind of
+// The design settings that change nothing on this platform, each with the reason: the one list
+// that windows and controls alike consult for a setting they have no behaviour for. A kind of
 // window or control that gives one of them a behaviour of its own handles it before this list
-// is asked (a text area's BackColor, a canvas's AcceptFocus).
+// is asked (a text area's BackColor, a canvas's AcceptFocus, a label's Multiline).
 const std::map<std::string, const char*>& InertSettings() {
   static const std::map<std::string, const char*> inert = {
       // Windows.
@@ -46,6 +47,7 @@ const std::map<std::string, const char*>& InertSettings() {
       {"LineSpacing", "lines are set at the font's own spacing, 1.0"},
       {"Format", "no control formats its text"},
       {"Mask", "no control has an input mask"},
+      {"AutoComplete", "a chooser never types ahead into its field: completion stays off"},
   };
   return inert;
 }

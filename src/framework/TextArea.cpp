@@ -158,8 +158,6 @@ bool TextArea::SetProperty(const std::string& name, const Value& value) {
     const int code = AsInt(value, name);
     edit_->setAlignment(byCode[code >= 0 && code <= 3 ? code : 0]);
   } else return Control::SetProperty(name, value);
-  // Styled, Multiline, LineSpacing, LimitText, Format, Mask and the focus ring keep the
-  // toolkit's standard behaviour: the field is always styled, multi-line and single-spaced.
   return true;
 }
 

@@ -1,11 +1,11 @@
 // The main window's design: its settings and its 124 controls in creation order (which is also
 // their stacking order), each with its design settings, and the binding of their events.
-#include <functional>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "framework/Application.h"
+#include "framework/Design.h"
 #include "framework/Errors.h"
 #include "game/Patterns.h"
 #include "game/Window1.h"
@@ -13,40 +13,18 @@
 
 namespace {
 
+using fw::Bind;
+using fw::ControlDesign;
+using fw::Join;
+using fw::Kind;
 using fw::Place;
 using fw::Props;
 using fw::RGB;
-
-enum class Kind { Label, PushButton, Timer, Slider, Spot, ComboBox, Canvas, RubberViews };
-
-// Ties one event of a freshly made control to this window's handler.
-using Binding = void (*)(Window1&, fw::Control&);
-
-struct ControlDesign {
-  Kind kind;
-  std::string name;
-  int index;  // -1 for a control that is no array element
-  Props settings;
-  Binding bind = nullptr;
-};
-
-// The event slot Slot of a control of kind C calls the window's handler Handler.
-template <class C, auto Slot, auto Handler>
-void Bind(Window1& window, fw::Control& control) {
-  dynamic_cast<C&>(control).*Slot = [&window](auto&&... args) {
-    return (window.*Handler)(std::forward<decltype(args)>(args)...);
-  };
-}
 
 constexpr fw::Color Blue = RGB(0, 0, 255);
 constexpr fw::Color Black = RGB(0, 0, 0);
 constexpr fw::Color White = RGB(255, 255, 255);
 const char* const HelveticaNeue = "Helvetica Neue";
-
-Props Join(Props a, const Props& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // A centred label; size 0 leaves the font at its standard size.
 ControlDesign Text(const std::string& name, int index, Props place, const std::string& text,
@@ -55,12 +33,12 @@ ControlDesign Text(const std::string& name, int index, Props place, const std::s
                                            {"TextColor", color}, {"TextAlign", 1}, {"TextUnit", 0},
                                            {"TabIndex", tabIndex}});
   if (size > 0) settings.insert(settings.begin(), {"TextSize", size});
-  return {Kind::Label, name, index, Join(settings, more)};
+  return {Kind<fw::Label>, name, index, Join(settings, more)};
 }
 
 ControlDesign Button(const std::string& name, Props place, const std::string& caption, int tabIndex,
-                     Binding bind, Props more = {}) {
-  return {Kind::PushButton, name, -1,
+                     fw::Binding bind, Props more = {}) {
+  return {Kind<fw::PushButton>, name, -1,
           Join(Join(std::move(place), {{"Caption", caption}, {"TextFont", std::string(HelveticaNeue)},
                                        {"Bold", true}, {"TextUnit", 0}, {"TabStop", true}, {"TabIndex", tabIndex},
                                        {"Default", false}, {"Cancel", false}, {"ButtonStyle", 0}}),
@@ -70,15 +48,15 @@ ControlDesign Button(const std::string& name, Props place, const std::string& ca
 
 ControlDesign Cell(int i) {
   int left = 296 + 31 * (i % 5), top = 341 + 31 * (i / 5);
-  return {Kind::Spot, "Spot", i,
+  return {Kind<fw::Rectangle>, "Spot", i,
           Join(Place(left, top, 30, 30), {{"Name", std::string("Spot")}, {"Index", i}, {"FillColor", White},
                                           {"BorderWidth", 1}, {"TopLeftColor", Black},
                                           {"BottomRightColor", Black}, {"TabIndex", i == 0 ? 83 : 92 + i}})};
 }
 
 ControlDesign Chooser(const std::string& name, Props place, std::vector<std::string> items, int tabIndex,
-                      Binding bind = nullptr) {
-  return {Kind::ComboBox, name, -1,
+                      fw::Binding bind = nullptr) {
+  return {Kind<fw::ComboBox>, name, -1,
           Join(std::move(place), {{"InitialValue", std::move(items)}, {"ListIndex", 0},
                                   {"TextFont", std::string("System")}, {"Bold", false}, {"TextUnit", 0},
                                   {"AutoComplete", false}, {"UseFocusRing", true}, {"TabStop", true},
@@ -95,40 +73,40 @@ std::vector<std::string> PatternNames() {
 const int BoardTops[5] = {31, 81, 133, 184, 234};
 
 // Every control of the main window, in creation order.
-std::vector<ControlDesign> Design() {
-  std::vector<ControlDesign> d;
+fw::DesignTable Design() {
+  fw::DesignTable d;
   d.push_back(Text("NoBalls", -1, Place(92, 341, 100, 77), "88", HelveticaNeue, 60, Blue, 274));
   for (int i = 74; i >= 0; --i)
     d.push_back(Text("Digit", i, Place(81 + 45 * (i % 15), BoardTops[i / 15], 45, 52), std::to_string(i + 1),
                      HelveticaNeue, 30, Black, 200 + i, {{"Name", std::string("Digit")}, {"Index", i}}));
   d.push_back(Button("StartGame", Place(497, 408, 120, 21), "Start Game", 86,
-                     Bind<fw::PushButton, &fw::PushButton::Action, &Window1::StartGame_Action>));
+                     Bind<&fw::PushButton::Action, &Window1::StartGame_Action>));
   d.push_back(Button("PauseContinue", Place(584, 445, 82, 21), "Pause", 87,
-                     Bind<fw::PushButton, &fw::PushButton::Action, &Window1::PauseContinue_Action>,
+                     Bind<&fw::PushButton::Action, &Window1::PauseContinue_Action>,
                      {{"Visible", false}}));
   d.push_back(Button("ClearGame", Place(629, 408, 120, 21), "Clear Game", 88,
-                     Bind<fw::PushButton, &fw::PushButton::Action, &Window1::ClearGame_Action>));
-  d.push_back({Kind::Timer, "Timer1", -1, {{"Mode", 0}, {"Period", 5000}},
-               Bind<fw::Timer, &fw::Timer::Action, &Window1::Timer1_Action>});
-  d.push_back({Kind::Slider, "Slider1", -1,
+                     Bind<&fw::PushButton::Action, &Window1::ClearGame_Action>));
+  d.push_back({Kind<fw::Timer>, "Timer1", -1, {{"Mode", 0}, {"Period", 5000}},
+               Bind<&fw::Timer::Action, &Window1::Timer1_Action>});
+  d.push_back({Kind<fw::Slider>, "Slider1", -1,
                Join(Place(529, 480, 195, 21),
                     {{"Minimum", 1000}, {"Maximum", 26000}, {"Value", 7000}, {"LineStep", 1}, {"PageStep", 20},
                      {"LiveScroll", true}, {"TickStyle", 0}, {"TabStop", true}, {"TabIndex", 90}}),
-               Bind<fw::Slider, &fw::Slider::ValueChanged, &Window1::Slider1_ValueChanged>});
+               Bind<&fw::Slider::ValueChanged, &Window1::Slider1_ValueChanged>});
   d.push_back(Text("StaticText8", -1, Place(516, 456, 40, 20), "Slow", "System", 0, Black, 91));
   d.push_back(Text("StaticText9", -1, Place(700, 456, 40, 20), "Fast", "System", 0, Black, 92));
   d.push_back(Text("StaticText10", -1, Place(516, 506, 100, 20), "Calling Speed", "System", 0, Black, 93));
   d.push_back(Cell(0));
   d.push_back(Text("StaticText11", -1, Place(296, 502, 158, 25), "Winning Pattern", HelveticaNeue, 18, Black, 119));
   d.push_back(Chooser("ComboBox1", Place(44, 438, 199, 20), PatternNames(), 120,
-                      Bind<fw::ComboBox, &fw::ComboBox::TextChanged, &Window1::ComboBox1_TextChanged>));
+                      Bind<&fw::ComboBox::TextChanged, &Window1::ComboBox1_TextChanged>));
   d.push_back(
       Text("StaticText12", -1, Place(44, 412, 199, 25), "Select Winning Pattern", HelveticaNeue, 16, Black, 121));
-  d.push_back({Kind::Canvas, "Cover", -1,
+  d.push_back({Kind<fw::Canvas>, "Cover", -1,
                Join(Place(296, 340, 154, 154),
                     {{"AcceptFocus", false}, {"AcceptTabs", false}, {"UseFocusRing", true}, {"DoubleBuffer", false},
                      {"EraseBackground", true}, {"TabStop", true}, {"TabIndex", 122}}),
-               Bind<fw::Canvas, &fw::Canvas::MouseDown, &Window1::Cover_MouseDown>});
+               Bind<&fw::Canvas::MouseDown, &Window1::Cover_MouseDown>});
   d.push_back(Text("Speed", -1, Place(658, 503, 122, 28), "10 Sec", HelveticaNeue, 24, Blue, 272));
   d.push_back(Text("ThisCall", -1, Place(524, 314, 198, 77), "G 88", HelveticaNeue, 60, Blue, 272));
   d.push_back(Chooser("Dummy", Place(-119, 510, 80, 20), {}, 276));
@@ -136,11 +114,11 @@ std::vector<ControlDesign> Design() {
   for (int k = 0; k < 5; ++k)
     d.push_back(Text("StaticText" + std::to_string(k + 1), -1, Place(44, BoardTops[k], 30, 52), bingo::Letters[static_cast<size_t>(k)],
                      HelveticaNeue, 30, Blue, 136 + k, {{"LockLeft", true}, {"LockTop", true}}));
-  d.push_back({Kind::Timer, "BloomTimer", -1, {{"Mode", 1}, {"Period", 1000}},
-               Bind<fw::Timer, &fw::Timer::Action, &Window1::BloomTimer_Action>});
+  d.push_back({Kind<fw::Timer>, "BloomTimer", -1, {{"Mode", 1}, {"Period", 1000}},
+               Bind<&fw::Timer::Action, &Window1::BloomTimer_Action>});
   d.push_back(Text("StaticText13", -1, Place(68, 321, 149, 30), "Numbers Called", HelveticaNeue, 16, Black, 275,
                    {{"Transparent", true}}));
-  d.push_back({Kind::RubberViews, "RubberViews1", -1,
+  d.push_back({Kind<fw::RubberViews>, "RubberViews1", -1,
                Join(Place(20, 513, 20, 20),
                     {{"LockLeft", true}, {"LockTop", true}, {"UseFocusRing", false}, {"HasBackColor", false},
                      {"BackColor", White}, {"AcceptFocus", false}, {"AcceptTabs", true}, {"EraseBackground", true},
@@ -161,21 +139,4 @@ void Window1::Layout() {
          {"MacProcID", 0}});
 }
 
-void Window1::CreateControls() {
-  for (const ControlDesign& design : Design()) {
-    fw::Control* control = nullptr;
-    switch (design.kind) {
-      case Kind::Label: control = &New<fw::Label>(design.name, design.index); break;
-      case Kind::PushButton: control = &New<fw::PushButton>(design.name); break;
-      case Kind::Timer: control = &New<fw::Timer>(design.name); break;
-      case Kind::Slider: control = &New<fw::Slider>(design.name); break;
-      case Kind::Spot: control = &New<fw::Rectangle>(design.name, design.index); break;
-      case Kind::ComboBox: control = &New<fw::ComboBox>(design.name); break;
-      case Kind::Canvas: control = &New<fw::Canvas>(design.name); break;
-      case Kind::RubberViews: control = &New<fw::RubberViews>(design.name); break;
-    }
-    control->Apply(design.settings);
-    // Each handled event is bound as soon as its control has its design settings.
-    if (design.bind) design.bind(*this, *control);
-  }
-}
+void Window1::CreateControls() { fw::BuildControls(*this, Design()); }

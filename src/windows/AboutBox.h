@@ -28,7 +28,4 @@ class AboutBox : public fw::Window {
  protected:
   void Layout() override;
   void CreateControls() override;
-
- private:
-  void CreateControls0();
 };

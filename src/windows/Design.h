@@ -1,4 +1,5 @@
-// Small helpers for the secondary windows' design tables.
+// What the secondary windows share in their design: the settings of a window of fixed size, and
+// closing a window only when it is open.
 #pragma once
 #include "framework/Props.h"
 #include "framework/Window.h"

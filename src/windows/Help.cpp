@@ -1,5 +1,6 @@
 #include "windows/Help.h"
 
+#include "framework/Design.h"
 #include "framework/Errors.h"
 #include "framework/Menu.h"
 #include "framework/SpellChecker.h"
@@ -11,7 +12,26 @@
 
 namespace {
 constexpr fw::Color HeadingBlue = fw::RGB(0, 0, 255);
+
+fw::DesignTable Design() {
+  return {
+      {fw::Kind<fw::TextArea>, "TextArea1", -1,
+       fw::Join(fw::Join({{"LineSpacing", 1.0}, {"TextUnit", 0}}, fw::Place(20, 20, 506, 451)),
+                {{"LockLeft", false},        {"LockTop", false},        {"LockRight", false},
+                 {"LockBottom", false},      {"Text", helptext::Text()}, {"TextFont", std::string("System")},
+                 {"Bold", false},            {"Italic", false},         {"Underline", false},
+                 {"TextColor", fw::RGB(0, 0, 0)}, {"BackColor", fw::RGB(255, 255, 255)},
+                 {"Styled", true},           {"Multiline", true},       {"Border", true},
+                 {"ScrollbarVertical", true}, {"ScrollbarHorizontal", false}, {"ReadOnly", false},
+                 {"LimitText", 0},           {"AcceptTabs", false},     {"Alignment", 0},
+                 {"SpellChecking", true},
+                 {"UseFocusRing", true},     {"HideSelection", true},   {"TabIndex", 0},
+                 {"TabStop", true},          {"Enabled", true},         {"Visible", true},
+                 {"Format", std::string()},  {"Mask", std::string()},   {"HelpTag", std::string()}}),
+       fw::Bind<&fw::TextArea::Open, &Help::TextArea1_Open>},
+  };
 }
+}  // namespace
 
 Help& Help::Instance() { return fw::Instance<Help>(); }
 
@@ -21,29 +41,9 @@ void Help::Layout() {
 }
 
 void Help::CreateControls() {
-  CreateControls0();
-}
-
-void Help::CreateControls0() {
   // The program's own names are words, not misspellings, before the text is first checked.
   for (const std::string& word : helptext::OwnWords()) fw::SpellChecker::English().AddWord(word);
-  fw::TextArea& area = New<fw::TextArea>("TextArea1");
-  area.Apply({{"LineSpacing", 1.0}, {"TextUnit", 0}});
-  fw::Props settings = fw::Place(20, 20, 506, 451);
-  settings.insert(settings.end(),
-                  {{"LockLeft", false},        {"LockTop", false},        {"LockRight", false},
-                   {"LockBottom", false},      {"Text", helptext::Text()}, {"TextFont", std::string("System")},
-                   {"Bold", false},            {"Italic", false},         {"Underline", false},
-                   {"TextColor", fw::RGB(0, 0, 0)}, {"BackColor", fw::RGB(255, 255, 255)},
-                   {"Styled", true},           {"Multiline", true},       {"Border", true},
-                   {"ScrollbarVertical", true}, {"ScrollbarHorizontal", false}, {"ReadOnly", false},
-                   {"LimitText", 0},           {"AcceptTabs", false},     {"Alignment", 0},
-                   {"SpellChecking", true},
-                   {"UseFocusRing", true},     {"HideSelection", true},   {"TabIndex", 0},
-                   {"TabStop", true},          {"Enabled", true},         {"Visible", true},
-                   {"Format", std::string()},  {"Mask", std::string()},   {"HelpTag", std::string()}});
-  area.Apply(settings);
-  area.Open = [this](fw::TextArea& opened) { TextArea1_Open(opened); };
+  fw::BuildControls(*this, Design());
 }
 
 void Help::AddMenuHandlers() {

@@ -38,6 +38,5 @@ class Help : public fw::Window {
   void AddMenuHandlers() override;
 
  private:
-  void CreateControls0();
   fw::MenuItem& Item(const char* name) const;
 };

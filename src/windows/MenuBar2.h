@@ -11,6 +11,7 @@ class MenuBar2 : public fw::MenuBar {
 
   MenuBar2();
 
+ private:
   // Each builds one menu: File, Edit.
   void Untitled0();
   void Untitled1();

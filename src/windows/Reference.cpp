@@ -1,8 +1,10 @@
 #include "windows/Reference.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/Browser.h"
+#include "framework/Design.h"
 #include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
@@ -10,22 +12,31 @@
 #include "windows/Design.h"
 
 namespace {
-fw::Props Bold(fw::Props settings) {
-  settings.insert(settings.end(), {{"TextFont", std::string("System")}, {"Bold", true}, {"TextUnit", 0}});
-  return settings;
+// Every control here shows its text in the bold interface font.
+fw::Props Bold(fw::Props place, const fw::Props& more) {
+  return fw::Join(fw::Join(std::move(place), {{"TextFont", std::string("System")}, {"Bold", true}, {"TextUnit", 0}}),
+                  more);
 }
 
-struct ButtonDesign {
-  const char* name;
-  int top;
-  const char* caption;
-  void (Reference::*action)(fw::PushButton&);
-};
-const ButtonDesign Buttons[] = {
-    {"PushButton1", 77, "Reference 1", &Reference::PushButton1_Action},
-    {"PushButton2", 117, "Reference 2", &Reference::PushButton2_Action},
-    {"PushButton3", 157, "Reference 3", &Reference::PushButton3_Action},
-};
+fw::ControlDesign Button(const char* name, int top, const char* caption, int tabIndex, fw::Binding bind) {
+  return {fw::Kind<fw::PushButton>, name, -1,
+          Bold(fw::Place(101, top, 120, 20), {{"Caption", std::string(caption)}, {"Default", false},
+                                              {"Cancel", false}, {"ButtonStyle", 0}, {"TabIndex", tabIndex}}),
+          bind};
+}
+
+fw::DesignTable Design() {
+  return {
+      {fw::Kind<fw::Label>, "StaticText1", -1,
+       Bold(fw::Place(21, 19, 280, 37),
+            {{"Text", std::string("Here are three wonderful bingo references available on the internet.")},
+             {"TextAlign", 1}, {"Multiline", true}, {"TextColor", fw::RGB(0, 0, 0)}, {"Selectable", false},
+             {"Transparent", false}, {"TabIndex", 0}})},
+      Button("PushButton1", 77, "Reference 1", 1, fw::Bind<&fw::PushButton::Action, &Reference::PushButton1_Action>),
+      Button("PushButton2", 117, "Reference 2", 2, fw::Bind<&fw::PushButton::Action, &Reference::PushButton2_Action>),
+      Button("PushButton3", 157, "Reference 3", 3, fw::Bind<&fw::PushButton::Action, &Reference::PushButton3_Action>),
+  };
+}
 }  // namespace
 
 Reference& Reference::Instance() { return fw::Instance<Reference>(); }
@@ -34,26 +45,7 @@ void Reference::Layout() {
   Apply(design::FixedWindow("Internet References", 321, 197, false));
 }
 
-void Reference::CreateControls() {
-  CreateControls0();
-}
-
-void Reference::CreateControls0() {
-  fw::Props text = Bold(fw::Place(21, 19, 280, 37));
-  text.insert(text.end(), {{"Text", std::string("Here are three wonderful bingo references available on the internet.")},
-                           {"TextAlign", 1}, {"Multiline", true}, {"TextColor", fw::RGB(0, 0, 0)},
-                           {"Selectable", false}, {"Transparent", false}, {"TabIndex", 0}});
-  New<fw::Label>("StaticText1").Apply(text);
-  int tabIndex = 1;
-  for (const ButtonDesign& design : Buttons) {
-    fw::PushButton& button = New<fw::PushButton>(design.name);
-    fw::Props settings = Bold(fw::Place(101, design.top, 120, 20));
-    settings.insert(settings.end(), {{"Caption", std::string(design.caption)}, {"Default", false},
-                                     {"Cancel", false}, {"ButtonStyle", 0}, {"TabIndex", tabIndex++}});
-    button.Apply(settings);
-    button.Action = [this, action = design.action](fw::PushButton& pressed) { (this->*action)(pressed); };
-  }
-}
+void Reference::CreateControls() { fw::BuildControls(*this, Design()); }
 
 fw::Label& Reference::StaticText1() const {
   return fw::ControlNamed<fw::Label>(*this, "StaticText1");

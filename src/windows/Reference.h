@@ -24,7 +24,4 @@ class Reference : public fw::Window {
  protected:
   void Layout() override;
   void CreateControls() override;
-
- private:
-  void CreateControls0();
 };

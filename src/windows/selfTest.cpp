@@ -1,8 +1,10 @@
 #include "windows/selfTest.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/Application.h"
+#include "framework/Design.h"
 #include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
@@ -11,11 +13,26 @@
 
 namespace {
 // Every control here: locked to the left and top edges, in the bold interface font.
-fw::Props Common(fw::Props settings, int tabIndex) {
-  settings.insert(settings.end(), {{"TextUnit", 0},      {"LockLeft", true},   {"LockTop", true},
-                                   {"TextFont", std::string("System")}, {"Bold", true},
-                                   {"Enabled", true},    {"Visible", true},    {"TabIndex", tabIndex}});
-  return settings;
+fw::Props Common(fw::Props place, int tabIndex, const fw::Props& more) {
+  return fw::Join(fw::Join(std::move(place), {{"TextUnit", 0},      {"LockLeft", true},   {"LockTop", true},
+                                              {"TextFont", std::string("System")}, {"Bold", true},
+                                              {"Enabled", true},    {"Visible", true},    {"TabIndex", tabIndex}}),
+                  more);
+}
+
+fw::DesignTable Design() {
+  return {
+      {fw::Kind<fw::Label>, "Label1", -1,
+       Common(fw::Place(43, 20, 61, 20), 0,
+              {{"Text", std::string("Version:")}, {"TextAlign", 0}, {"TextColor", fw::RGB(0, 0, 0)}})},
+      {fw::Kind<fw::Label>, "Label2", -1,
+       Common(fw::Place(100, 20, 71, 20), 1, {{"TextAlign", 2}, {"TextColor", fw::RGB(0, 0, 0)}}),
+       fw::Bind<&fw::Label::Open, &selfTest::Label2_Open>},
+      {fw::Kind<fw::PushButton>, "PushButton1", -1,
+       Common(fw::Place(28, 61, 157, 21), 2,
+              {{"Caption", std::string("Check for Updates")}, {"Default", true}, {"Cancel", false}}),
+       fw::Bind<&fw::PushButton::Action, &selfTest::PushButton1_Action>},
+  };
 }
 }  // namespace
 
@@ -25,27 +42,7 @@ void selfTest::Layout() {
   Apply(design::FixedWindow("Self Test", 212, 102, false));
 }
 
-void selfTest::CreateControls() {
-  CreateControls0();
-}
-
-void selfTest::CreateControls0() {
-  fw::Props title = Common(fw::Place(43, 20, 61, 20), 0);
-  title.insert(title.end(), {{"Text", std::string("Version:")}, {"TextAlign", 0}, {"TextColor", fw::RGB(0, 0, 0)}});
-  New<fw::Label>("Label1").Apply(title);
-
-  fw::Props version = Common(fw::Place(100, 20, 71, 20), 1);
-  version.insert(version.end(), {{"TextAlign", 2}, {"TextColor", fw::RGB(0, 0, 0)}});
-  fw::Label& label2 = New<fw::Label>("Label2");
-  label2.Apply(version);
-  label2.Open = [this](fw::Label& label) { Label2_Open(label); };
-
-  fw::Props check = Common(fw::Place(28, 61, 157, 21), 2);
-  check.insert(check.end(), {{"Caption", std::string("Check for Updates")}, {"Default", true}, {"Cancel", false}});
-  fw::PushButton& button = New<fw::PushButton>("PushButton1");
-  button.Apply(check);
-  button.Action = [this](fw::PushButton& pressed) { PushButton1_Action(pressed); };
-}
+void selfTest::CreateControls() { fw::BuildControls(*this, Design()); }
 
 fw::Label& selfTest::Label1() const { return fw::ControlNamed<fw::Label>(*this, "Label1"); }
 fw::Label& selfTest::Label2() const { return fw::ControlNamed<fw::Label>(*this, "Label2"); }

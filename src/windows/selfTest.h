@@ -24,7 +24,4 @@ class selfTest : public fw::Window {
  protected:
   void Layout() override;
   void CreateControls() override;
-
- private:
-  void CreateControls0();
 };

@@ -1,7 +1,10 @@
 #include "windows/updateWindow.h"
 
+#include <utility>
+
 #include "framework/Application.h"
 #include "framework/Browser.h"
+#include "framework/Design.h"
 #include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/MsgBox.h"
@@ -19,9 +22,28 @@ void FocusMainWindow() {
     main->SetFocus();
 }
 
-fw::Props Locked(fw::Props settings, int tabIndex) {
-  settings.insert(settings.end(), {{"LockLeft", true}, {"LockTop", true}, {"TabIndex", tabIndex}});
-  return settings;
+// Every control here is locked to the left and top edges.
+fw::Props Locked(fw::Props place, int tabIndex) {
+  return fw::Join(std::move(place), {{"LockLeft", true}, {"LockTop", true}, {"TabIndex", tabIndex}});
+}
+
+fw::DesignTable Design() {
+  return {
+      {fw::Kind<fw::Label>, "Label1", -1,
+       fw::Join(fw::Join({{"TextUnit", 0}, {"TextSize", 12}}, Locked(fw::Place(20, 19, 266, 20), 0)),
+                {{"Text", std::string("Checking for update...")}, {"TextFont", std::string("Arial")},
+                 {"Bold", false}, {"TextAlign", 0}, {"TextColor", fw::RGB(0, 0, 0)}})},
+      {fw::Kind<fw::ProgressBar>, "ProgressBar1", -1,
+       fw::Join(Locked(fw::Place(20, 46, 260, 12), 1), {{"Maximum", 100}, {"Value", 0}})},
+      {fw::Kind<fw::HTTPSocket>, "hp", -1, {},
+       fw::BindAll<fw::Bind<&fw::HTTPSocket::PageReceived, &updateWindow::hp_PageReceived>,
+                   fw::Bind<&fw::HTTPSocket::Error, &updateWindow::hp_Error>>},
+      {fw::Kind<fw::PushButton>, "PushButton1", -1,
+       fw::Join(fw::Join({{"TextUnit", 0}}, Locked(fw::Place(208, 80, 72, 20), 3)),
+                {{"Caption", std::string("Cancel")}, {"TextFont", std::string("System")}, {"Bold", false},
+                 {"Default", true}, {"Cancel", true}}),
+       fw::Bind<&fw::PushButton::Action, &updateWindow::PushButton1_Action>},
+  };
 }
 }  // namespace
 
@@ -32,34 +54,7 @@ void updateWindow::Layout() {
   Apply(design::FixedWindow("Update", 300, 120, true, 1));
 }
 
-void updateWindow::CreateControls() {
-  CreateControls0();
-}
-
-void updateWindow::CreateControls0() {
-  fw::Label& label = New<fw::Label>("Label1");
-  label.Apply({{"TextUnit", 0}, {"TextSize", 12}});
-  label.Apply(Locked(fw::Place(20, 19, 266, 20), 0));
-  label.Apply({{"Text", std::string("Checking for update...")}, {"TextFont", std::string("Arial")},
-               {"Bold", false}, {"TextAlign", 0}, {"TextColor", fw::RGB(0, 0, 0)}});
-
-  New<fw::ProgressBar>("ProgressBar1").Apply(Locked(fw::Place(20, 46, 260, 12), 1));
-  ProgressBar1().Apply({{"Maximum", 100}, {"Value", 0}});
-
-  fw::HTTPSocket& socket = New<fw::HTTPSocket>("hp");
-  socket.PageReceived = [this](fw::HTTPSocket& s, const std::string& url, int status,
-                               const fw::InternetHeaders& headers, const std::string& body) {
-    hp_PageReceived(s, url, status, headers, body);
-  };
-  socket.Error = [this](fw::HTTPSocket& s, int code) { hp_Error(s, code); };
-
-  fw::PushButton& cancel = New<fw::PushButton>("PushButton1");
-  cancel.Apply({{"TextUnit", 0}});
-  cancel.Apply(Locked(fw::Place(208, 80, 72, 20), 3));
-  cancel.Apply({{"Caption", std::string("Cancel")}, {"TextFont", std::string("System")}, {"Bold", false},
-                {"Default", true}, {"Cancel", true}});
-  cancel.Action = [this](fw::PushButton& pressed) { PushButton1_Action(pressed); };
-}
+void updateWindow::CreateControls() { fw::BuildControls(*this, Design()); }
 
 fw::Label& updateWindow::Label1() const { return fw::ControlNamed<fw::Label>(*this, "Label1"); }
 fw::ProgressBar& updateWindow::ProgressBar1() const { return fw::ControlNamed<fw::ProgressBar>(*this, "ProgressBar1"); }

@@ -43,7 +43,6 @@ class updateWindow : public fw::Window {
   void Event_Open() override;
 
  private:
-  void CreateControls0();
   // Whether the version text's first three fields are the running version's numbers.
   static bool IsRunningVersion(const std::string& version);
 };
