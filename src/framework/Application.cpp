@@ -6,6 +6,7 @@
 
 #include "framework/Dispatch.h"
 #include "framework/MsgBox.h"
+#include "framework/QtConvert.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
 #include "framework/Errors.h"
@@ -98,8 +99,8 @@ int RunWithToolkit(int& argc, char** argv, const std::string& name, const std::s
   // Before the toolkit writes anything: a file-size limit must fail a write, not kill us.
   IgnoreFileSizeLimitSignal();
   QApplication toolkit(argc, argv);
-  QApplication::setApplicationName(QString::fromStdString(name));
-  QApplication::setOrganizationName(QString::fromStdString(maker));
+  QApplication::setApplicationName(ToQt(name));
+  QApplication::setOrganizationName(ToQt(maker));
   return body();
 }
 

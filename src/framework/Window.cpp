@@ -12,6 +12,7 @@
 #include "framework/Errors.h"
 #include "framework/Menu.h"
 #include "framework/PushButton.h"
+#include "framework/QtConvert.h"
 
 namespace fw {
 
@@ -176,7 +177,7 @@ void Window::SetTitle(const std::string& title) {
   title_ = title;
   // The window system shows the application's name in place of an empty title; a blank shows
   // nothing.
-  frame_->setWindowTitle(title.empty() ? QStringLiteral(" ") : QString::fromStdString(title));
+  frame_->setWindowTitle(title.empty() ? QStringLiteral(" ") : ToQt(title));
 }
 
 void Window::Show() {
