@@ -28,17 +28,6 @@ Application* Application::Current() { return registered; }
 
 void Application::Register() { registered = this; }
 
-void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_[itemName] = std::move(handler);
-}
-
-bool Application::HandleMenu(const std::string& itemName, bool& result) {
-  auto it = menuHandlers_.find(itemName);
-  if (it == menuHandlers_.end()) return false;
-  result = it->second();
-  return true;
-}
-
 int Application::Run() {
   QTimer::singleShot(0, qApp, [this] { RaiseOpen(); });
   return QApplication::exec();

@@ -252,17 +252,6 @@ void Window::SetMenuBar(MenuBar* bar) {
   ApplyMinimumSize();
 }
 
-void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_[itemName] = std::move(handler);
-}
-
-bool Window::HandleMenu(const std::string& itemName, bool& result) {
-  auto it = menuHandlers_.find(itemName);
-  if (it == menuHandlers_.end()) return false;
-  result = it->second();
-  return true;
-}
-
 void Window::OnClose() {
   if (closing_) return;
   closing_ = true;

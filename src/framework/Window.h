@@ -3,14 +3,15 @@
 // menu bar); Bounds is the whole frame with the title bar. Controls stack in creation order.
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "framework/Control.h"
 #include "framework/Errors.h"
+#include "framework/MenuHandlers.h"
 #include "framework/Props.h"
 
 class QWidget;
@@ -73,9 +74,11 @@ class Window {
   MenuBar* GetMenuBar() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar);
   // A menu command handled by this window while it is the active one.
-  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_.Add(itemName, std::move(handler));
+  }
   // Runs this window's handler for the item; false when it has none.
-  bool HandleMenu(const std::string& itemName, bool& result);
+  bool HandleMenu(const std::string& itemName, bool& result) { return menuHandlers_.Handle(itemName, result); }
 
   // Creates a control on this window and enters it into the control list under its name.
   template <class C>
@@ -117,7 +120,7 @@ class Window {
   WindowFrame* frame_;
   QWidget* content_;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::map<std::string, std::function<bool()>> menuHandlers_;
+  MenuHandlers menuHandlers_;
   MenuBar* menuBar_ = nullptr;
   std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
