@@ -219,10 +219,6 @@ HTTPSocket::~HTTPSocket() = default;
 
 void HTTPSocket::Get(const std::string& url) { client_->Start(QUrl(ToQt(url))); }
 
-void HTTPSocket::Disconnect() { client_->Drop(); }
-
-bool HTTPSocket::Busy() const { return client_->reply != nullptr; }
-
 int HTTPSocket::TimeLimit() const { return client_->idle.interval(); }
 
 void HTTPSocket::SetTimeLimit(int milliseconds) {

@@ -46,8 +46,6 @@ class Window {
   void SetWidth(int width);
   void SetHeight(int height);
   Rect Bounds() const;
-  int MinWidth() const { return minWidth_; }
-  int MinHeight() const { return minHeight_; }
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
 
@@ -96,7 +94,6 @@ class Window {
   // Toolkit side, for the framework and for tests.
   QWidget* Content() const;
   QMainWindow* Frame() const;
-  bool Built() const { return built_; }
 
  protected:
   virtual void Layout() {}
