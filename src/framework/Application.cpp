@@ -6,6 +6,7 @@
 
 #include "framework/Dispatch.h"
 #include "framework/MsgBox.h"
+#include "framework/QtConvert.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
 #include "framework/Errors.h"
@@ -26,17 +27,6 @@ Application::~Application() {
 Application* Application::Current() { return registered; }
 
 void Application::Register() { registered = this; }
-
-void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_[itemName] = std::move(handler);
-}
-
-bool Application::HandleMenu(const std::string& itemName, bool& result) {
-  auto it = menuHandlers_.find(itemName);
-  if (it == menuHandlers_.end()) return false;
-  result = it->second();
-  return true;
-}
 
 int Application::Run() {
   QTimer::singleShot(0, qApp, [this] { RaiseOpen(); });
@@ -98,8 +88,8 @@ int RunWithToolkit(int& argc, char** argv, const std::string& name, const std::s
   // Before the toolkit writes anything: a file-size limit must fail a write, not kill us.
   IgnoreFileSizeLimitSignal();
   QApplication toolkit(argc, argv);
-  QApplication::setApplicationName(QString::fromStdString(name));
-  QApplication::setOrganizationName(QString::fromStdString(maker));
+  QApplication::setApplicationName(ToQt(name));
+  QApplication::setOrganizationName(ToQt(maker));
   return body();
 }
 

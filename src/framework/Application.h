@@ -2,8 +2,10 @@
 // the Open event once the event loop has started, and Quit.
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
+
+#include "framework/MenuHandlers.h"
 
 namespace fw {
 
@@ -32,9 +34,11 @@ class Application {
 
   MenuBar* GetMenuBar() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
-  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_.Add(itemName, std::move(handler));
+  }
   // Runs the handler bound to the item; false when none is bound.
-  bool HandleMenu(const std::string& itemName, bool& result);
+  bool HandleMenu(const std::string& itemName, bool& result) { return menuHandlers_.Handle(itemName, result); }
 
   // Raises Open once the loop has started, then runs the event loop until Quit.
   int Run();
@@ -61,7 +65,7 @@ class Application {
  private:
   Version version_;
   MenuBar* menuBar_ = nullptr;
-  std::map<std::string, std::function<bool()>> menuHandlers_;
+  MenuHandlers menuHandlers_;
   bool opened_ = false;
   bool quitting_ = false;
 };

@@ -4,13 +4,14 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "framework/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {
 
 void ShowURL(const std::string& url) {
   if (seams().showURL) return seams().showURL(url);
-  QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  QDesktopServices::openUrl(QUrl(ToQt(url)));
 }
 
 void Beep() {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "framework/Dispatch.h"
+#include "framework/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -17,7 +18,7 @@ ComboBox::ComboBox(Window& owner) : Control(owner), combo_(new QComboBox(owner.C
   // pick of the row that is already current after the text was edited away from it; a typed
   // edit is reported when it is finished, so that typing is not cut short by the handler.
   QObject::connect(combo_, &QComboBox::editTextChanged, combo_,
-                   [this](const QString& text) { Note(text.toStdString()); });
+                   [this](const QString& text) { Note(FromQt(text)); });
   QObject::connect(combo_, &QComboBox::textActivated, combo_, [this](const QString&) { Report(); });
   QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int) { Report(); });
   QObject::connect(combo_->lineEdit(), &QLineEdit::editingFinished, combo_, [this] { Report(); });
@@ -30,7 +31,7 @@ void ComboBox::Note(const std::string& text) {
 }
 
 void ComboBox::Report() {
-  Note(combo_->currentText().toStdString());
+  Note(FromQt(combo_->currentText()));
   if (!unreported_) return;
   unreported_ = false;
   Dispatch([this] {
@@ -39,7 +40,7 @@ void ComboBox::Report() {
 }
 
 void ComboBox::SetText(const std::string& text) {
-  combo_->setEditText(QString::fromStdString(text));
+  combo_->setEditText(ToQt(text));
   Report();
 }
 
@@ -52,12 +53,12 @@ void ComboBox::SetListIndex(int index) {
 
 int ComboBox::ListCount() const { return combo_->count(); }
 
-std::string ComboBox::List(int index) const { return combo_->itemText(index).toStdString(); }
+std::string ComboBox::List(int index) const { return FromQt(combo_->itemText(index)); }
 
 void ComboBox::AddRow(const std::string& item) {
   // Adding the first row would select it and change the text; the text stays as it was.
   QString keep = combo_->currentText();
-  combo_->addItem(QString::fromStdString(item));
+  combo_->addItem(ToQt(item));
   combo_->setEditText(keep);
 }
 

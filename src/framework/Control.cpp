@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "framework/Fonts.h"
+#include "framework/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -113,7 +114,7 @@ bool Control::SetProperty(const std::string& name, const Value& value) {
   else if (name == "Italic") SetItalic(AsBool(value, name));
   else if (name == "Underline") SetUnderline(AsBool(value, name));
   else if (name == "HelpTag") {
-    if (widget_) widget_->setToolTip(QString::fromStdString(AsString(value, name)));
+    if (widget_) widget_->setToolTip(ToQt(AsString(value, name)));
   }
   else if (name == "Name") name_ = AsString(value, name);
   else if (name == "Index") index_ = AsInt(value, name);

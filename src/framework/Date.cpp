@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "framework/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {
@@ -14,11 +15,11 @@ QDateTime Local(long long seconds) { return QDateTime::fromSecsSinceEpoch(second
 }  // namespace
 
 std::string Date::ShortTime() const {
-  return QLocale::system().toString(Local(seconds_).time(), QLocale::ShortFormat).toStdString();
+  return FromQt(QLocale::system().toString(Local(seconds_).time(), QLocale::ShortFormat));
 }
 
 std::string Date::ShortDate() const {
-  return QLocale::system().toString(Local(seconds_).date(), QLocale::ShortFormat).toStdString();
+  return FromQt(QLocale::system().toString(Local(seconds_).date(), QLocale::ShortFormat));
 }
 
 }  // namespace fw

@@ -9,8 +9,6 @@ class Date {
   // Now, from the clock (which a test may set).
   Date();
 
-  // Seconds since the epoch.
-  long long TotalSeconds() const { return seconds_; }
   // The local time and date in the system's short formats, e.g. "14:05" and "3/7/25".
   std::string ShortTime() const;
   std::string ShortDate() const;

@@ -15,14 +15,13 @@
 #include <system_error>
 
 #include "framework/Errors.h"
+#include "framework/QtConvert.h"
 
 namespace fw {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-QString ToQt(const std::string& path) { return QString::fromStdString(path); }
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -209,7 +208,7 @@ bool FolderItem::Directory() const { return QFileInfo(ToQt(path_)).isDir(); }
 FolderItem PreferencesFolder() {
   QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (location.isEmpty()) throw IOException("the user's preferences folder is not known");
-  return FolderItem(location.toStdString());
+  return FolderItem(FromQt(location));
 }
 
 TextInputStream::TextInputStream(const FolderItem& file, std::size_t largest) : path_(file.NativePath()) {

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include "framework/QtConvert.h"
+
 namespace fw {
 
 namespace {
@@ -21,7 +23,7 @@ QString FirstInstalled(std::initializer_list<const char*> candidates) {
 
 QString InstalledFamily(const std::string& family) {
   if (family.empty() || family == "System") return QApplication::font().family();
-  QString wanted = QString::fromStdString(family);
+  QString wanted = ToQt(family);
   if (Installed(wanted)) return wanted;
   if (family == "Courier" || family == "Courier New")
     return FirstInstalled({"Liberation Mono", "DejaVu Sans Mono", "Nimbus Mono PS"});

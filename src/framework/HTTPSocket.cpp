@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "framework/Dispatch.h"
+#include "framework/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -66,7 +67,7 @@ std::string Decode(const QByteArray& body, const QNetworkReply& reply) {
   QStringDecoder decoder(name.constData());
   if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
   const QString text = decoder.decode(body);
-  return text.toStdString();
+  return FromQt(text);
 }
 
 }  // namespace
@@ -189,7 +190,7 @@ struct HTTPSocket::Client : QObject {
     }
     // Any complete HTTP answer is a page, whatever its status: the caller decides what a
     // status means.
-    const std::string url = done->url().toString().toStdString();
+    const std::string url = FromQt(done->url().toString());
     InternetHeaders headers;
     for (const auto& [name, value] : done->rawHeaderPairs())
       headers.emplace_back(name.toStdString(), value.toStdString());
@@ -216,11 +217,7 @@ HTTPSocket::HTTPSocket(Window& owner) : Control(owner), client_(std::make_unique
 
 HTTPSocket::~HTTPSocket() = default;
 
-void HTTPSocket::Get(const std::string& url) { client_->Start(QUrl(QString::fromStdString(url))); }
-
-void HTTPSocket::Disconnect() { client_->Drop(); }
-
-bool HTTPSocket::Busy() const { return client_->reply != nullptr; }
+void HTTPSocket::Get(const std::string& url) { client_->Start(QUrl(ToQt(url))); }
 
 int HTTPSocket::TimeLimit() const { return client_->idle.interval(); }
 

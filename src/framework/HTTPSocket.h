@@ -36,9 +36,6 @@ class HTTPSocket : public Control {
 
   // Starts a GET of the URL; a request still under way is dropped first.
   void Get(const std::string& url);
-  // Drops the request under way, if any; no event arrives for it.
-  void Disconnect();
-  bool Busy() const;
 
   // Milliseconds a request may go without progress (30 s unless set); a change applies to the
   // request under way as well, counted from the change.

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "framework/Dispatch.h"
+#include "framework/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -16,16 +17,13 @@ Label::Label(Window& owner) : Control(owner), label_(new QLabel(owner.Content())
 
 void Label::SetText(const std::string& text) {
   text_ = text;
-  // A line may end in CR, LF or both; the toolkit breaks lines at LF only.
-  QString shown = QString::fromStdString(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-  label_->setText(shown);
+  label_->setText(QtLineBreaks(ToQt(text)));
 }
 
 void Label::SetTextColor(Color color) {
   textColor_ = color;
   QPalette palette = label_->palette();
-  palette.setColor(QPalette::WindowText, QColor(color.Red, color.Green, color.Blue));
+  palette.setColor(QPalette::WindowText, ToQt(color));
   label_->setPalette(palette);
 }
 

@@ -12,6 +12,7 @@
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
+#include "framework/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -19,7 +20,7 @@ namespace fw {
 namespace {
 
 QString ToKeySequence(const std::string& shortcut) {
-  QString text = QString::fromStdString(shortcut);
+  QString text = ToQt(shortcut);
   text.replace(QStringLiteral("Cmd"), QStringLiteral("Ctrl"));
   return text;
 }
@@ -72,7 +73,7 @@ MenuItem::~MenuItem() {
 
 void MenuItem::SetText(const std::string& text) {
   text_ = text;
-  if (action_ && !action_->isSeparator()) action_->setText(QString::fromStdString(text));
+  if (action_ && !action_->isSeparator()) action_->setText(ToQt(text));
 }
 
 void MenuItem::SetKeyboardShortcut(const std::string& shortcut) {
@@ -120,7 +121,7 @@ QMenu* MenuItem::Menu() {
 
 void MenuItem::Build(bool asMenu) {
   if (asMenu) {
-    menu_ = new QMenu(QString::fromStdString(text_));
+    menu_ = new QMenu(ToQt(text_));
     action_ = menu_->menuAction();
     for (const auto& child : children_) menu_->addAction(child->Action());
     return;
@@ -131,7 +132,7 @@ void MenuItem::Build(bool asMenu) {
     action_->setSeparator(true);
     return;
   }
-  action_->setText(QString::fromStdString(text_));
+  action_->setText(ToQt(text_));
   // A shortcut works in the windows that show the bar: a window with a bar of its own (the help
   // window) may give the same keys to its own items.
   action_->setShortcut(QKeySequence(ToKeySequence(shortcut_)));

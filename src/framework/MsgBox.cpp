@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "framework/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {
@@ -134,7 +135,7 @@ class MessageBox : public QMessageBox {
 
 // An empty title is not left empty: the toolkit would then show the application's name in the
 // title bar. A single blank shows nothing.
-QString ShownTitle(const std::string& title) { return title.empty() ? QStringLiteral(" ") : QString::fromStdString(title); }
+QString ShownTitle(const std::string& title) { return title.empty() ? QStringLiteral(" ") : ToQt(title); }
 
 // Builds the real modal box and shows it; the seam, when set, answers in the person's place
 // while the box is up. Returns the index of the pressed button.
@@ -142,7 +143,7 @@ int Ask(const MessageRequest& request) {
   MessageBox box(QApplication::activeWindow());
   box.setWindowTitle(ShownTitle(request.Title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(request.Message));
+  box.setText(ToQt(request.Message));
   if (auto* message = box.findChild<QLabel*>("qt_msgbox_label")) MakePlain(*message);
   if (!request.Explanation.empty()) {
     // The explanation's label is made here, with rich text and links on; it receives the text
@@ -150,13 +151,13 @@ int Ask(const MessageRequest& request) {
     box.setInformativeText(QStringLiteral(" "));
     if (auto* explanation = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
       MakePlain(*explanation);
-      explanation->setText(QString::fromStdString(request.Explanation));
+      explanation->setText(ToQt(request.Explanation));
     }
   }
   box.setIcon(IconFor(request.Icon));
   std::vector<QPushButton*> buttons;
   for (const auto& caption : request.Buttons)
-    buttons.push_back(box.addButton(QString::fromStdString(caption), RoleFor(caption)));
+    buttons.push_back(box.addButton(ToQt(caption), RoleFor(caption)));
   if (request.DefaultButton >= 0 && request.DefaultButton < static_cast<int>(buttons.size()))
     box.setDefaultButton(buttons[static_cast<size_t>(request.DefaultButton)]);
   if (seams().modalAnswer) {

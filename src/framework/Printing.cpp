@@ -7,6 +7,7 @@
 
 #include "framework/Errors.h"
 #include "framework/Fonts.h"
+#include "framework/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {
@@ -22,7 +23,7 @@ struct Graphics::Job {
   QPainter& Begun() {
     if (painter.isActive()) return painter;
     if (!painter.begin(&printer))
-      throw IOException("the print job could not start: " + printer.outputFileName().toStdString());
+      throw IOException("the print job could not start: " + FromQt(printer.outputFileName()));
     // One page unit is one point, whatever the printer's resolution.
     painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
     return painter;
@@ -84,7 +85,7 @@ void Graphics::ApplyFont() {
 }
 
 void Graphics::ApplyPen() {
-  QPen pen(QColor(color_.Red, color_.Green, color_.Blue));
+  QPen pen(ToQt(color_));
   pen.setWidthF(1);
   pen.setJoinStyle(Qt::MiterJoin);
   job_->painter.setPen(pen);
@@ -95,7 +96,7 @@ namespace {
 // Lines of at most `width`, broken at blanks; a word wider than the width stands alone, whole.
 QStringList WrapLines(const QString& text, const QFontMetricsF& metrics, double width) {
   QStringList lines;
-  for (const QString& paragraph : QString(text).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
+  for (const QString& paragraph : QtLineBreaks(text).split('\n')) {
     if (width <= 0) {
       lines << paragraph;
       continue;
@@ -124,7 +125,7 @@ QStringList WrapLines(const QString& text, const QFontMetricsF& metrics, double 
 
 void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth, bool condense) {
   QPainter& painter = Prepared();
-  QString all = QString::fromStdString(text);
+  QString all = ToQt(text);
   // A single word on one line needs no measuring: it is never wrapped or cut.
   if (!all.contains(' ') && !all.contains('\n') && !all.contains('\r') && !condense) {
     painter.drawText(QPointF(x, y), all);
@@ -160,7 +161,7 @@ std::unique_ptr<Graphics> OpenPrinterDialog() {
     PrintAnswer answer = seams().printDialog();
     if (!answer.PdfFile) return nullptr;
     job->printer.setOutputFormat(QPrinter::PdfFormat);
-    job->printer.setOutputFileName(QString::fromStdString(*answer.PdfFile));
+    job->printer.setOutputFileName(ToQt(*answer.PdfFile));
   } else {
     // Where no printer is installed the dialog still offers printing to a PDF file.
     QPrintDialog dialog(&job->printer, nullptr);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "framework/Dispatch.h"
+#include "framework/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -18,7 +19,7 @@ PushButton::PushButton(Window& owner) : Control(owner), button_(new QPushButton(
 
 void PushButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  button_->setText(QString::fromStdString(caption));
+  button_->setText(ToQt(caption));
 }
 
 void PushButton::SetDefault(bool isDefault) {

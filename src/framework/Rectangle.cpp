@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "framework/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -16,15 +17,14 @@ class RectangleWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    auto q = [](Color c) { return QColor(c.Red, c.Green, c.Blue); };
-    painter.fillRect(rect(), q(shape_.fill_));
+    painter.fillRect(rect(), ToQt(shape_.fill_));
     int b = shape_.borderWidth_;
     if (b <= 0) return;
     int w = width(), h = height();
-    painter.fillRect(0, 0, w, b, q(shape_.topLeft_));
-    painter.fillRect(0, 0, b, h, q(shape_.topLeft_));
-    painter.fillRect(0, h - b, w, b, q(shape_.bottomRight_));
-    painter.fillRect(w - b, 0, b, h, q(shape_.bottomRight_));
+    painter.fillRect(0, 0, w, b, ToQt(shape_.topLeft_));
+    painter.fillRect(0, 0, b, h, ToQt(shape_.topLeft_));
+    painter.fillRect(0, h - b, w, b, ToQt(shape_.bottomRight_));
+    painter.fillRect(w - b, 0, b, h, ToQt(shape_.bottomRight_));
   }
 
  private:

@@ -24,9 +24,6 @@ class RubberViews : public Control {
   // resizes every content, so both options are ignored (the main window passes false).
   void SizAll(Window& window, bool keepRatios, bool noContentResize);
 
-  int DesignWidth() const { return designWidth_; }
-  int DesignHeight() const { return designHeight_; }
-
  private:
   struct Design {
     Control* control;

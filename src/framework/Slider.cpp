@@ -1,5 +1,6 @@
 #include "framework/Slider.h"
 
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "framework/Dispatch.h"
@@ -10,7 +11,6 @@ namespace fw {
 Slider::Slider(Window& owner) : Control(owner), slider_(new QSlider(Qt::Horizontal, owner.Content())) {
   SetWidget(slider_);
   QObject::connect(slider_, &QSlider::valueChanged, slider_, [this](int value) {
-    if (settingInCode_) return;
     value_ = value;
     Raise();
   });
@@ -23,12 +23,16 @@ void Slider::Raise() {
 }
 
 void Slider::SetValue(int value) {
-  settingInCode_ = true;
-  slider_->setValue(value);
-  settingInCode_ = false;
-  // A value outside the range is held at the nearer end, as the slider shows it.
-  value_ = slider_->value();
+  SetThumb(value);
   Raise();
+}
+
+// Moves the thumb without the toolkit's change signal: the caller decides whether to raise the
+// event. A value outside the range is held at the nearer end, as the slider shows it.
+void Slider::SetThumb(int value) {
+  const QSignalBlocker quiet(slider_);
+  slider_->setValue(value);
+  value_ = slider_->value();
 }
 
 int Slider::Minimum() const { return slider_->minimum(); }
@@ -47,10 +51,7 @@ bool Slider::SetProperty(const std::string& name, const fw::Value& value) {
   else if (name == "Maximum") SetMaximum(AsInt(value, name));
   else if (name == "Value") {
     // A design value sets the thumb without an event: handlers are bound after the design.
-    settingInCode_ = true;
-    slider_->setValue(AsInt(value, name));
-    settingInCode_ = false;
-    value_ = slider_->value();
+    SetThumb(AsInt(value, name));
   } else if (name == "LineStep") slider_->setSingleStep(AsInt(value, name));
   else if (name == "PageStep") slider_->setPageStep(AsInt(value, name));
   else if (name == "LiveScroll") slider_->setTracking(AsBool(value, name));

@@ -27,9 +27,9 @@ class Slider : public Control {
 
  private:
   void Raise();
+  void SetThumb(int value);
   QSlider* slider_;
   int value_ = 0;
-  bool settingInCode_ = false;
 };
 
 }  // namespace fw

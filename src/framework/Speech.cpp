@@ -2,6 +2,7 @@
 
 #include <QTextToSpeech>
 
+#include "framework/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {
@@ -30,7 +31,7 @@ void Speak(const std::string& text, bool interrupt) {
   QTextToSpeech* speech = Synthesizer();
   if (speech->state() == QTextToSpeech::Error) return;
   if (interrupt) speech->stop();
-  speech->say(QString::fromStdString(text));
+  speech->say(ToQt(text));
 }
 
 }  // namespace fw

@@ -6,14 +6,14 @@
 #include <QString>
 #include <QStringEncoder>
 
+#include "framework/QtConvert.h"
+
 namespace fw {
 
 SpellChecker::SpellChecker(const std::vector<std::string>& folders, const std::string& language) {
   for (const std::string& folder : folders) {
     const std::string stem = folder + "/" + language;
-    if (!QFileInfo::exists(QString::fromStdString(stem + ".aff")) ||
-        !QFileInfo::exists(QString::fromStdString(stem + ".dic")))
-      continue;
+    if (!QFileInfo::exists(ToQt(stem + ".aff")) || !QFileInfo::exists(ToQt(stem + ".dic"))) continue;
     hunspell_ = std::make_unique<Hunspell>((stem + ".aff").c_str(), (stem + ".dic").c_str());
     encoding_ = hunspell_->get_dict_encoding();
     return;
@@ -32,7 +32,7 @@ std::string SpellChecker::Encoded(const std::string& word) const {
   // Older dictionaries keep their words in an 8-bit character set.
   QStringEncoder encoder(encoding_.c_str());
   if (!encoder.isValid()) return {};
-  const QByteArray encoded = encoder.encode(QString::fromStdString(word));
+  const QByteArray encoded = encoder.encode(ToQt(word));
   return encoder.hasError() ? std::string() : encoded.toStdString();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include "framework/QtConvert.h"
 #include "framework/SpellChecker.h"
 
 namespace fw {
@@ -34,7 +35,7 @@ void SpellHighlighter::highlightBlock(const QString& text) {
     const int end = finder.position();
     if (finder.boundaryReasons() & QTextBoundaryFinder::EndOfItem) {
       const QStringView word = QStringView(text).mid(start, end - start);
-      if (Spellable(word) && !checker_.Correct(word.toString().toStdString())) setFormat(start, end - start, misspelt);
+      if (Spellable(word) && !checker_.Correct(FromQt(word.toString()))) setFormat(start, end - start, misspelt);
     }
     start = end;
   }

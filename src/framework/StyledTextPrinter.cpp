@@ -1,13 +1,13 @@
 #include "framework/StyledTextPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QColor>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include "framework/Printing.h"
+#include "framework/QtConvert.h"
 
 namespace fw {
 
@@ -43,7 +43,7 @@ void StyledTextPrinter::DrawBlock(double x, double y, double height) {
   // invisible, for anyone who copies the text out of it.
   QPainter& painter = page_.Painter();
   painter.save();
-  painter.setPen(QColor(color_.Red, color_.Green, color_.Blue));  // for text without a colour of its own
+  painter.setPen(ToQt(color_));  // for text without a colour of its own
   const QPointF corner(x, y - top);
   for (size_t i = first; i < end; ++i) {
     const QTextLayout* layout = text_->findBlockByNumber(lines_[i].block).layout();

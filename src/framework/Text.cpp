@@ -8,7 +8,6 @@
 namespace fw {
 
 std::string Str(int value) { return std::to_string(value); }
-std::string Str(long long value) { return std::to_string(value); }
 
 std::string Str(double value) {
   char buffer[64];

@@ -6,7 +6,6 @@
 namespace fw {
 
 std::string Str(int value);
-std::string Str(long long value);
 // A real number with up to seven significant digits and no trailing zeros: 10 -> "10", 9.9 -> "9.9".
 std::string Str(double value);
 

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "framework/Dispatch.h"
+#include "framework/QtConvert.h"
 #include "framework/SpellChecker.h"
 #include "framework/SpellHighlighter.h"
 #include "framework/StyledTextPrinter.h"
@@ -23,16 +24,12 @@ TextArea::TextArea(Window& owner) : Control(owner), edit_(new QTextEdit(owner.Co
 
 std::string TextArea::Text() const {
   // Each block is one line; the document's own separator is U+2029.
-  QString text = edit_->document()->toPlainText();
-  text.replace(QChar('\n'), QChar('\r'));
-  return text.toStdString();
+  return ProgramLineBreaks(edit_->document()->toPlainText());
 }
 
 void TextArea::SetText(const std::string& text) {
   // Every line break (CR, LF or CR LF) starts a new block, so offsets match the text's characters.
-  QString plain = QString::fromStdString(text);
-  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-  edit_->setPlainText(plain);
+  edit_->setPlainText(QtLineBreaks(ToQt(text)));
 }
 
 int TextArea::SelStart() const { return edit_->textCursor().selectionStart(); }
@@ -65,7 +62,7 @@ void TextArea::SetSelLength(int length) {
 
 void TextArea::SetSelTextColor(Color color) {
   QTextCharFormat format;
-  format.setForeground(QColor(color.Red, color.Green, color.Blue));
+  format.setForeground(ToQt(color));
   edit_->textCursor().mergeCharFormat(format);
 }
 
@@ -78,14 +75,14 @@ void TextArea::SetSelBold(bool bold) {
 void TextArea::SetTextColor(Color color) {
   textColor_ = color;
   QPalette palette = edit_->palette();
-  palette.setColor(QPalette::Text, QColor(color.Red, color.Green, color.Blue));
+  palette.setColor(QPalette::Text, ToQt(color));
   edit_->setPalette(palette);
   ApplyInactiveSelection();
 }
 
 void TextArea::SetBackColor(Color color) {
   QPalette palette = edit_->palette();
-  palette.setColor(QPalette::Base, QColor(color.Red, color.Green, color.Blue));
+  palette.setColor(QPalette::Base, ToQt(color));
   edit_->setPalette(palette);
   ApplyInactiveSelection();
 }

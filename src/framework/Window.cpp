@@ -12,6 +12,7 @@
 #include "framework/Errors.h"
 #include "framework/Menu.h"
 #include "framework/PushButton.h"
+#include "framework/QtConvert.h"
 
 namespace fw {
 
@@ -176,7 +177,7 @@ void Window::SetTitle(const std::string& title) {
   title_ = title;
   // The window system shows the application's name in place of an empty title; a blank shows
   // nothing.
-  frame_->setWindowTitle(title.empty() ? QStringLiteral(" ") : QString::fromStdString(title));
+  frame_->setWindowTitle(title.empty() ? QStringLiteral(" ") : ToQt(title));
 }
 
 void Window::Show() {
@@ -249,17 +250,6 @@ void Window::SetMenuBar(MenuBar* bar) {
   menuBar_ = bar;
   if (bar) InstallMenuBar(*frame_, *bar);
   ApplyMinimumSize();
-}
-
-void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_[itemName] = std::move(handler);
-}
-
-bool Window::HandleMenu(const std::string& itemName, bool& result) {
-  auto it = menuHandlers_.find(itemName);
-  if (it == menuHandlers_.end()) return false;
-  result = it->second();
-  return true;
 }
 
 void Window::OnClose() {

@@ -3,14 +3,15 @@
 // menu bar); Bounds is the whole frame with the title bar. Controls stack in creation order.
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "framework/Control.h"
 #include "framework/Errors.h"
+#include "framework/MenuHandlers.h"
 #include "framework/Props.h"
 
 class QWidget;
@@ -45,8 +46,6 @@ class Window {
   void SetWidth(int width);
   void SetHeight(int height);
   Rect Bounds() const;
-  int MinWidth() const { return minWidth_; }
-  int MinHeight() const { return minHeight_; }
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
 
@@ -73,9 +72,11 @@ class Window {
   MenuBar* GetMenuBar() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar);
   // A menu command handled by this window while it is the active one.
-  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_.Add(itemName, std::move(handler));
+  }
   // Runs this window's handler for the item; false when it has none.
-  bool HandleMenu(const std::string& itemName, bool& result);
+  bool HandleMenu(const std::string& itemName, bool& result) { return menuHandlers_.Handle(itemName, result); }
 
   // Creates a control on this window and enters it into the control list under its name.
   template <class C>
@@ -93,7 +94,6 @@ class Window {
   // Toolkit side, for the framework and for tests.
   QWidget* Content() const;
   QMainWindow* Frame() const;
-  bool Built() const { return built_; }
 
  protected:
   virtual void Layout() {}
@@ -117,7 +117,7 @@ class Window {
   WindowFrame* frame_;
   QWidget* content_;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::map<std::string, std::function<bool()>> menuHandlers_;
+  MenuHandlers menuHandlers_;
   MenuBar* menuBar_ = nullptr;
   std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
