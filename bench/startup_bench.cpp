@@ -19,12 +19,13 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "RatioReporter.h"
 
 extern char** environ;
 
@@ -187,20 +188,6 @@ void BM_Velloran(benchmark::State& state) { MeasureStartup(state, VELLORAN_PROGR
 BENCHMARK(BM_BareQtWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Velloran)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's time and memory, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, std::pair<double, double>> figures;  // seconds, bytes
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        auto rss = run.counters.find("peak_RSS");
-        figures[run.run_name.function_name] = {run.GetAdjustedRealTime(), rss == run.counters.end() ? 0 : rss->second.value};
-      }
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,15 +200,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   display = privateDisplay.get();
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  auto bare = reporter.figures.find("BM_BareQtWindow");
-  auto program = reporter.figures.find("BM_Velloran");
-  if (bare != reporter.figures.end() && program != reporter.figures.end() && bare->second.first > 0 &&
-      bare->second.second > 0)
-    std::cout << "Start-up to the main window mapped: " << program->second.first / bare->second.first
-              << " times a bare Qt window's; peak memory: " << program->second.second / bare->second.second
-              << " times\n";
+  double time = reporter.Ratio("BM_Velloran", "BM_BareQtWindow");
+  double memory = reporter.Ratio("BM_Velloran", "BM_BareQtWindow", "peak_RSS");
+  if (time > 0 && memory > 0)
+    std::cout << "Start-up to the main window mapped: " << time << " times a bare Qt window's; peak memory: "
+              << memory << " times\n";
   return 0;
 }
