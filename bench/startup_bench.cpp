@@ -1,6 +1,6 @@
 // Start-up as the user meets it: a whole new process, from exec to its first window mapped on an
 // X server, against a bare Qt Widgets program (bare_window: one empty QMainWindow at the same
-// size) started the same way in the same run. Both run on a private Xvfb without a window
+// size) started the same way in the same iterations. Both run on a private Xvfb without a window
 // manager; the benchmark watches the root window for the map and ends the process itself, so
 // the program needs no way of its own to stop early. Printed at the end: the ratios of the
 // start-up times and of the peak resident memory.
@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "RatioReporter.h"
+#include "Median.h"
 
 extern char** environ;
 
@@ -167,26 +167,36 @@ Launch LaunchOnce(const std::string& program) {
   return launch;
 }
 
-void MeasureStartup(benchmark::State& state, const std::string& program) {
-  LaunchOnce(program);  // untimed: the files it loads come from the page cache from here on
-  double bytes = 0;
-  for (auto _ : state) {
-    Launch launch = LaunchOnce(program);
-    if (!launch.mapped) {
-      state.SkipWithError("no window was mapped");
-      break;
-    }
-    state.SetIterationTime(launch.seconds);
-    bytes += 1024.0 * launch.peakKiB;
-  }
-  state.counters["peak_RSS"] =
-      benchmark::Counter(bytes, benchmark::Counter::kAvgIterations, benchmark::Counter::OneK::kIs1024);
-}
+double timeRatio = 0, memoryRatio = 0;  // the program's over the bare window's, by their medians
 
-void BM_BareQtWindow(benchmark::State& state) { MeasureStartup(state, BARE_WINDOW_PROGRAM); }
-void BM_Velloran(benchmark::State& state) { MeasureStartup(state, VELLORAN_PROGRAM); }
-BENCHMARK(BM_BareQtWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Velloran)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each iteration starts the bare window, then the program, each timed and its peak memory read;
+// the iteration's time is the program's. Counters: the bare window's figures and the ratios.
+void BM_StartupAgainstBareWindow(benchmark::State& state) {
+  LaunchOnce(BARE_WINDOW_PROGRAM);  // untimed: the files they load come from the page cache
+  LaunchOnce(VELLORAN_PROGRAM);
+  std::vector<double> time[2], memory[2];  // the bare window's, the program's
+  for (auto _ : state) {
+    for (int which : {0, 1}) {
+      Launch launch = LaunchOnce(which == 0 ? BARE_WINDOW_PROGRAM : VELLORAN_PROGRAM);
+      if (!launch.mapped) {
+        state.SkipWithError(which == 0 ? "the bare window was not mapped" : "the program's window was not mapped");
+        return;
+      }
+      time[which].push_back(launch.seconds);
+      memory[which].push_back(1024.0 * launch.peakKiB);
+    }
+    state.SetIterationTime(time[1].back());
+  }
+  using benchmark::Counter;
+  state.counters["bare_ms"] = bench::Median(time[0]) * 1e3;
+  state.counters["peak_RSS"] = Counter(bench::Median(memory[1]), Counter::kDefaults, Counter::OneK::kIs1024);
+  state.counters["bare_peak_RSS"] = Counter(bench::Median(memory[0]), Counter::kDefaults, Counter::OneK::kIs1024);
+  timeRatio = bench::Median(time[1]) / bench::Median(time[0]);
+  memoryRatio = bench::Median(memory[1]) / bench::Median(memory[0]);
+  state.counters["time_ratio"] = timeRatio;
+  state.counters["RSS_ratio"] = memoryRatio;
+}
+BENCHMARK(BM_StartupAgainstBareWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -200,13 +210,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   display = privateDisplay.get();
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  double time = reporter.Ratio("BM_Velloran", "BM_BareQtWindow");
-  double memory = reporter.Ratio("BM_Velloran", "BM_BareQtWindow", "peak_RSS");
-  if (time > 0 && memory > 0)
-    std::cout << "Start-up to the main window mapped: " << time << " times a bare Qt window's; peak memory: "
-              << memory << " times\n";
+  if (timeRatio > 0)
+    std::cout << "Start-up to the main window mapped: " << timeRatio << " times a bare Qt window's; peak memory: "
+              << memoryRatio << " times\n";
   return 0;
 }
