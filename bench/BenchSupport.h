@@ -12,15 +12,17 @@
 namespace bench {
 
 // Sets up, runs prepare (false: the program could not be brought to the state to measure),
-// then the benchmarks, shown through reporter (the console when none). Returns main's result.
+// then the benchmarks, shown through reporter (the console when none), then finish while the
+// toolkit is still up (to destroy what prepare made). Returns main's result.
 inline int Run(int argc, char** argv, const std::function<bool()>& prepare,
-               benchmark::BenchmarkReporter* reporter = nullptr) {
+               benchmark::BenchmarkReporter* reporter = nullptr, const std::function<void()>& finish = {}) {
   harness::Headless headless(argc, argv);
   harness::InstallQuietSeams();  // speech is recorded, not played
   if (!prepare()) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks(reporter);
   benchmark::Shutdown();
+  if (finish) finish();
   return 0;
 }
 

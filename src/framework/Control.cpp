@@ -39,6 +39,14 @@ void Control::SetHeight(int height) {
   if (widget_) widget_->resize(std::max(0, width_), std::max(0, height_));
 }
 
+void Control::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (widget_) widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_));
+}
+
 bool Control::Visible() const { return visible_; }
 void Control::SetVisible(bool visible) {
   visible_ = visible;

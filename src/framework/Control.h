@@ -30,6 +30,8 @@ class Control {
   void SetTop(int top);
   void SetWidth(int width);
   void SetHeight(int height);
+  // All four at once: the widget is placed and sized in one step.
+  void SetBounds(int left, int top, int width, int height);
 
   bool Visible() const;
   void SetVisible(bool visible);

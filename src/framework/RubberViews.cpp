@@ -56,10 +56,8 @@ void RubberViews::SizAll(Window& window, bool, bool) {
   const double textRatio = static_cast<double>(width + height) / (designWidth_ + designHeight_);
   for (const Design& d : designs_) {
     Control& c = *d.control;
-    c.SetLeft(Scaled(d.left, width, designWidth_));
-    c.SetTop(Scaled(d.top, height, designHeight_));
-    c.SetWidth(Scaled(d.width, width, designWidth_));
-    c.SetHeight(Scaled(d.height, height, designHeight_));
+    c.SetBounds(Scaled(d.left, width, designWidth_), Scaled(d.top, height, designHeight_),
+                Scaled(d.width, width, designWidth_), Scaled(d.height, height, designHeight_));
     double size = atDesign ? d.textSize : d.scaleBase * textRatio;
     if (size != c.TextSize()) c.SetTextSize(size);
   }
