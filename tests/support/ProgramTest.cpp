@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -72,6 +73,10 @@ std::string OpenWindows() {
     titles += (titles.empty() ? "" : ", ") + (title.empty() ? std::string("an untitled window") : "\"" + title + "\"");
   }
   return titles.empty() ? "nothing" : titles;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+  return QTest::qWaitFor(condition, milliseconds);
 }
 
 }  // namespace detail

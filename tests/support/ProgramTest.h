@@ -6,6 +6,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ namespace detail {
 std::string WindowName(const std::type_info& type);
 // The titles of the toolkit's visible top-level windows, for a failure message.
 std::string OpenWindows();
+// Runs the event loop until the condition holds or the time is up; whether it holds.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds);
 }  // namespace detail
 
 // Whether the program has a live window of the class (built and not yet closed), saying which
@@ -40,6 +43,15 @@ testing::AssertionResult IsOpen() {
   if (W* window = fw::LiveInstance<W>())
     return testing::AssertionSuccess() << "the " << name << " window (\"" << window->Title() << "\") is open";
   return testing::AssertionFailure() << "no " << name << " window is open; on screen: " << detail::OpenWindows();
+}
+
+// Whether the program's window of the class closes within the time, which a window that is
+// closed already does at once; a failure says what was still on screen.
+template <class W>
+testing::AssertionResult Closes(int milliseconds = 20000) {
+  if (detail::WaitUntil([] { return fw::LiveInstance<W>() == nullptr; }, milliseconds))
+    return testing::AssertionSuccess() << "closed";
+  return testing::AssertionFailure() << IsOpen<W>().message() << ", still after " << milliseconds << " ms";
 }
 
 }  // namespace harness

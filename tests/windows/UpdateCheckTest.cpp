@@ -98,7 +98,7 @@ class UpdateCheck : public harness::ProgramTest {
     const std::string& text = Seen().dialogs[0].Message;
     EXPECT_EQ(text.rfind(ErrorNotice, 0), 0u) << text;
     EXPECT_EQ(text.back(), ')') << text;
-    EXPECT_TRUE(QTest::qWaitFor([] { return fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
+    EXPECT_TRUE(harness::Closes<updateWindow>());
     EXPECT_FALSE(harness::IsOpen<selfTest>());
     return std::atoi(text.c_str() + std::string(ErrorNotice).size());
   }
@@ -151,7 +151,7 @@ TEST_P(CurrentVersion, SaysSoThenClosesBothWindows) {
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].label, "This version is current.");
   EXPECT_FALSE(shown_[0].barVisible);
-  ASSERT_TRUE(QTest::qWaitFor([] { return fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
+  ASSERT_TRUE(harness::Closes<updateWindow>());
   EXPECT_FALSE(harness::IsOpen<selfTest>());
 }
 
@@ -280,7 +280,7 @@ TEST_F(UpdateCheck, ABrokenConnectionBeepsReportsTheCodeAndClosesBothWindows) {
   EXPECT_EQ(code.back(), ')');
   EXPECT_EQ(code.find_first_not_of("0123456789"), code.size() - 1) << code;
   EXPECT_NE(code, "0)");
-  ASSERT_TRUE(QTest::qWaitFor([] { return fw::LiveInstance<updateWindow>() == nullptr; }, 20000));
+  ASSERT_TRUE(harness::Closes<updateWindow>());
   EXPECT_FALSE(harness::IsOpen<selfTest>());
 }
 
