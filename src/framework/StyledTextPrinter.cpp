@@ -12,7 +12,7 @@
 namespace fw {
 
 StyledTextPrinter::StyledTextPrinter(Graphics& page, const QTextDocument& text, double width, Color textColor)
-    : page_(page), text_(text.clone()), width_(width), color_(textColor) {
+    : page_(page), text_(text.clone()), color_(textColor) {
   // The block's corner is the text's corner: no margin of the document's own.
   text_->setDocumentMargin(0);
   text_->setTextWidth(width);

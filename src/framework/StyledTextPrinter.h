@@ -37,7 +37,6 @@ class StyledTextPrinter {
   std::unique_ptr<QTextDocument> text_;
   std::vector<Line> lines_;
   size_t next_ = 0;  // the first line not printed yet
-  double width_;
   Color color_;
 };
 
