@@ -163,7 +163,6 @@ struct HTTPSocket::Client : QObject {
     } else if (++redirects > MaximumRedirects) {
       Fail(RedirectLimitError);
     } else {
-      idle.start();
       Send(to);
     }
     return true;
