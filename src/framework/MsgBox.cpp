@@ -133,15 +133,11 @@ class MessageBox : public QMessageBox {
   bool scrolling_ = false;
 };
 
-// An empty title is not left empty: the toolkit would then show the application's name in the
-// title bar. A single blank shows nothing.
-QString ShownTitle(const std::string& title) { return title.empty() ? QStringLiteral(" ") : ToQt(title); }
-
 // Builds the real modal box and shows it; the seam, when set, answers in the person's place
 // while the box is up. Returns the index of the pressed button.
 int Ask(const MessageRequest& request) {
   MessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(ShownTitle(request.Title));
+  box.setWindowTitle(ToQtTitle(request.Title));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(request.Message));
   if (auto* message = box.findChild<QLabel*>("qt_msgbox_label")) MakePlain(*message);

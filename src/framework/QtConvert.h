@@ -13,6 +13,10 @@ namespace fw {
 inline QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 
+// A window title: an empty one is not left empty, as the toolkit would then show the
+// application's name in the title bar; a single blank shows nothing.
+inline QString ToQtTitle(const std::string& title) { return title.empty() ? QStringLiteral(" ") : ToQt(title); }
+
 inline QColor ToQt(Color color) { return QColor(color.Red, color.Green, color.Blue); }
 
 // The program ends its lines in CR; text from elsewhere may end them in LF or CR LF. The toolkit

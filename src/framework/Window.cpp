@@ -175,9 +175,7 @@ Rect Window::Bounds() const {
 
 void Window::SetTitle(const std::string& title) {
   title_ = title;
-  // The window system shows the application's name in place of an empty title; a blank shows
-  // nothing.
-  frame_->setWindowTitle(title.empty() ? QStringLiteral(" ") : ToQt(title));
+  frame_->setWindowTitle(ToQtTitle(title));
 }
 
 void Window::Show() {
