@@ -1,6 +1,6 @@
 #include "framework/MenuBuilder.h"
 
-#include "framework/Errors.h"
+#include <utility>
 
 namespace fw::menus {
 
@@ -22,8 +22,9 @@ std::unique_ptr<fw::MenuItem> Make(const Entry& entry) {
 }  // namespace
 
 void BuildMenu(fw::MenuBar& bar, const Entry& title, const std::vector<Entry>& entries) {
-  bar.Append(Make(title));
-  for (const Entry& entry : entries) fw::Need(bar.Child(title.name), title.name).Append(Make(entry));
+  std::unique_ptr<fw::MenuItem> menu = Make(title);
+  for (const Entry& entry : entries) menu->Append(Make(entry));
+  bar.Append(std::move(menu));
 }
 
 const Entry& EditMenuTitle() {

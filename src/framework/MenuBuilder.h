@@ -16,7 +16,7 @@ struct Entry {
   const char* shortcut;  // "" for none
 };
 
-// Appends the title to the bar, then each entry to the title (found again by name each time).
+// Appends the title to the bar, with each entry under it in order.
 void BuildMenu(fw::MenuBar& bar, const Entry& title, const std::vector<Entry>& entries);
 
 // The standard Edit menu's title and entries, alike on every bar that has one.
