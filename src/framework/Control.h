@@ -51,9 +51,7 @@ class Control {
   void SetTextSize(double size);
   bool Bold() const { return bold_; }
   void SetBold(bool bold);
-  bool Italic() const { return italic_; }
   void SetItalic(bool italic);
-  bool Underline() const { return underline_; }
   void SetUnderline(bool underline);
 
   // Raises the control's Open event, if it has one; the window does this for every control,

@@ -203,8 +203,6 @@ FolderItem FolderItem::Child(const std::string& name) const {
 
 bool FolderItem::Exists() const { return QFileInfo::exists(ToQt(path_)); }
 
-bool FolderItem::Directory() const { return QFileInfo(ToQt(path_)).isDir(); }
-
 FolderItem PreferencesFolder() {
   QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (location.isEmpty()) throw IOException("the user's preferences folder is not known");
@@ -254,8 +252,6 @@ std::string TextInputStream::ReadLine() {
   }
   return line;
 }
-
-bool TextInputStream::EndOfFile() const { return next_ >= text_.size(); }
 
 TextOutputStream::TextOutputStream(const FolderItem& file) : path_(file.NativePath()) { MakeFolderOf(path_); }
 

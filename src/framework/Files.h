@@ -15,7 +15,6 @@ class FolderItem {
   // The item of that name inside this folder.
   FolderItem Child(const std::string& name) const;
   bool Exists() const;
-  bool Directory() const;
 
  private:
   std::string path_;
@@ -36,7 +35,6 @@ class TextInputStream {
 
   // The next line without its ending; the empty text once the file is used up.
   std::string ReadLine();
-  bool EndOfFile() const;
 
  private:
   std::string path_;

@@ -209,7 +209,7 @@ struct HTTPSocket::Client : QObject {
   static constexpr int MaximumRedirects = 10;
   QByteArray body;
   QTimer idle;
-  long long bodyLimit = 64 * 1024;
+  static constexpr long long bodyLimit = 64 * 1024;
 };
 
 HTTPSocket::HTTPSocket(Window& owner) : Control(owner), client_(std::make_unique<Client>(*this)) {}
@@ -226,7 +226,5 @@ void HTTPSocket::SetTimeLimit(int milliseconds) {
 }
 
 long long HTTPSocket::BodyLimit() const { return client_->bodyLimit; }
-
-void HTTPSocket::SetBodyLimit(long long bytes) { client_->bodyLimit = bytes; }
 
 }  // namespace fw

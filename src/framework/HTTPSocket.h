@@ -41,9 +41,8 @@ class HTTPSocket : public Control {
   // request under way as well, counted from the change.
   int TimeLimit() const;
   void SetTimeLimit(int milliseconds);
-  // The longest body accepted, in bytes (64 KB unless set).
+  // The longest body accepted, in bytes: 64 KB.
   long long BodyLimit() const;
-  void SetBodyLimit(long long bytes);
 
   std::function<void(HTTPSocket&, const std::string& url, int status, const InternetHeaders& headers,
                      const std::string& body)>

@@ -23,10 +23,6 @@ class Graphics {
   void TextSize(double points);
   void Bold(bool bold);
   void ForeColor(Color color);
-  const std::string& TextFont() const { return family_; }
-  double TextSize() const { return size_; }
-  bool Bold() const { return bold_; }
-  Color ForeColor() const { return color_; }
 
   // Draws the text with the left end of its first baseline at (x, y). A wrap width above 0
   // breaks the text into lines at blanks, never inside a word; with condense the text is

@@ -12,7 +12,6 @@ class ProgressBar : public Control {
 
   int Maximum() const { return maximum_; }
   void SetMaximum(int maximum);
-  int Value() const { return value_; }
   void SetValue(int value);
 
  protected:

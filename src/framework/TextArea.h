@@ -44,7 +44,6 @@ class TextArea : public Control {
   bool SpellChecking() const { return spellHighlighter_ != nullptr; }
   void SetSpellChecking(bool on);
   // While the window is inactive the selection is kept but not shown.
-  bool HideSelection() const { return hideSelection_; }
   void SetHideSelection(bool hide);
 
   // A printer of the styled text as it is now, in blocks of the given width on the page.

@@ -66,7 +66,6 @@ class Window {
   // the application from input while it is open. Any other kind throws.
   static constexpr int DocumentFrame = 0;
   static constexpr int MovableModalFrame = 1;
-  int FrameKind() const { return frameKind_; }
   void SetFrameKind(int kind);
 
   MenuBar* GetMenuBar() const { return menuBar_; }
