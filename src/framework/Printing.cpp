@@ -17,8 +17,6 @@ struct Graphics::Job {
   QPrinter printer{QPrinter::HighResolution};
   QPainter painter;
   bool stale = true;  // the painter's font and pen no longer match the surface's settings
-  std::string familyAsked;  // the family last asked for, and what is installed for it
-  QString familyInstalled;
 
   QPainter& Begun() {
     if (painter.isActive()) return painter;
@@ -71,11 +69,7 @@ QPainter& Graphics::Painter() {
 }
 
 void Graphics::ApplyFont() {
-  if (job_->familyInstalled.isEmpty() || job_->familyAsked != family_) {
-    job_->familyAsked = family_;
-    job_->familyInstalled = InstalledFamily(family_);
-  }
-  QFont font(job_->familyInstalled);
+  QFont font(InstalledFamily(family_));
   // The painter is scaled to points, so the font must measure `size_` in the painter's units,
   // which are device pixels before the scale: convert back through the device's resolution.
   double size = size_ > 0 ? size_ : 12;
