@@ -196,11 +196,7 @@ TEST_F(HelpWindow, HasItsOwnMenuBarWithFileAndEditOnly) {
 }
 
 TEST_F(HelpWindow, SelectAllFromItsEditMenuSelectsTheHelpText) {
-  harness::StartProgram();
-  App::Instance().Helpshow_Action();
-  Help& help = Help::Instance();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(help.Frame()));
-  Editor(help).setFocus();
+  Help& help = OpenedHelp();
   fw::ChooseMenuItem(help.EditSelectAll());
   EXPECT_EQ(help.TextArea1().SelStart(), 0);
   EXPECT_EQ(help.TextArea1().SelLength(), static_cast<int>(helptext::Text().size()));

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -97,10 +98,14 @@ class UpdateCheck : public harness::ProgramTest {
     if (Seen().dialogs.empty()) return 0;
     const std::string& text = Seen().dialogs[0].Message;
     EXPECT_EQ(text.rfind(ErrorNotice, 0), 0u) << text;
+    // After the notice: the code's digits, then the closing parenthesis.
+    const std::string code = text.substr(std::min(text.size(), std::string(ErrorNotice).size()));
+    EXPECT_GE(code.size(), 2u) << text;
+    EXPECT_EQ(code.find_first_not_of("0123456789"), code.size() - 1) << text;
     EXPECT_EQ(text.back(), ')') << text;
     EXPECT_TRUE(harness::Closes<updateWindow>());
     EXPECT_FALSE(harness::IsOpen<selfTest>());
-    return std::atoi(text.c_str() + std::string(ErrorNotice).size());
+    return std::atoi(code.c_str());
   }
 
   harness::HttpTestServer server_;
@@ -266,24 +271,6 @@ TEST_F(UpdateCheck, AMissingEndTagGivesAnEmptyValueAndTheCheckGoesOn) {
   EXPECT_EQ(Seen().dialogs[0].Explanation, "");
 }
 
-TEST_F(UpdateCheck, ABrokenConnectionBeepsReportsTheCodeAndClosesBothWindows) {
-  server_.CloseAtOnce();
-  Check();
-  AwaitOutcome();
-  EXPECT_EQ(Seen().beeps, 1);
-  ASSERT_EQ(Seen().dialogs.size(), 1u);
-  const std::string& text = Seen().dialogs[0].Message;
-  const std::string prefix = "There was a communication error with the website. Please try again later. (Code: ";
-  ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
-  const std::string code = text.substr(prefix.size());
-  ASSERT_GE(code.size(), 2u);
-  EXPECT_EQ(code.back(), ')');
-  EXPECT_EQ(code.find_first_not_of("0123456789"), code.size() - 1) << code;
-  EXPECT_NE(code, "0)");
-  ASSERT_TRUE(harness::Closes<updateWindow>());
-  EXPECT_FALSE(harness::IsOpen<selfTest>());
-}
-
 TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
   server_.Respond(200, UpdateFile(Running()));
   server_.Hold();
@@ -358,7 +345,7 @@ struct FailedTransfer {
 
 class TransferFails : public UpdateCheck, public testing::WithParamInterface<FailedTransfer> {};
 
-// A reply that does not arrive whole is no update file, whatever its status line said.
+// A reply that does not arrive whole, or at all, is no update file, whatever its status line said.
 TEST_P(TransferFails, AsACommunicationErrorWithItsCode) {
   GetParam().serve(server_);
   Check();
@@ -374,6 +361,7 @@ const std::string FreeNewFile = "<CurrentVersion>9.9.9</CurrentVersion><Descript
 INSTANTIATE_TEST_SUITE_P(
     Replies, TransferFails,
     testing::Values(
+        FailedTransfer{"BrokenConnection", [](harness::HttpTestServer& s) { s.CloseAtOnce(); }, 0},
         FailedTransfer{"BodyShorterThanItsContentLength",
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("200 OK\r\nContent-Length: 500", "<CurrentVersion>9.9.9</CurrentVersion><Free>Yes"));
