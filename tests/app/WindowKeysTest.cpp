@@ -66,15 +66,26 @@ TEST_F(UpdateWindowKeys, TheWindowIsAModalDialogThatKeepsTheRestFromInput) {
   EXPECT_EQ(selfTest::Instance().Frame()->windowModality(), Qt::NonModal);
 }
 
-// Windows with neither a default nor a cancel button: Return and Escape change nothing.
-struct PlainWindowCase {
+namespace {
+
+// A secondary window without a menu bar of its own, opened by its name.
+struct WindowCase {
   const char* name;
   std::function<fw::Window&()> open;
 };
 
-void PrintTo(const PlainWindowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
-class PlainWindowKeys : public harness::ProgramTest, public testing::WithParamInterface<PlainWindowCase> {};
+const WindowCase References{"References", []() -> fw::Window& { return Reference::Instance(); }};
+const WindowCase About{"About", []() -> fw::Window& { return AboutBox::Instance(); }};
+const WindowCase SelfTest{"SelfTest", []() -> fw::Window& { return selfTest::Instance(); }};
+
+auto CaseName(const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); }
+
+// Windows with neither a default nor a cancel button: Return and Escape change nothing.
+class PlainWindowKeys : public harness::ProgramTest, public testing::WithParamInterface<WindowCase> {};
+
+}  // namespace
 
 TEST_P(PlainWindowKeys, ReturnAndEscapePressNothing) {
   harness::StartProgram();
@@ -91,20 +102,10 @@ TEST_P(PlainWindowKeys, ReturnAndEscapePressNothing) {
   EXPECT_TRUE(harness::Seen().urls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PlainWindowKeys,
-                         testing::Values(PlainWindowCase{"References", [] () -> fw::Window& { return Reference::Instance(); }},
-                                         PlainWindowCase{"About", [] () -> fw::Window& { return AboutBox::Instance(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, PlainWindowKeys, testing::Values(References, About), CaseName);
 
 // The main menu bar's shortcuts while a window without a bar of its own is the active one.
-struct ShortcutCase {
-  const char* name;
-  std::function<fw::Window&()> open;
-};
-
-void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
-
-class MainBarShortcuts : public harness::ProgramTest, public testing::WithParamInterface<ShortcutCase> {
+class MainBarShortcuts : public harness::ProgramTest, public testing::WithParamInterface<WindowCase> {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -139,12 +140,7 @@ TEST_P(MainBarShortcuts, QuitQuitsTheApplication) {
   EXPECT_FALSE(harness::IsOpen<Window1>());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, MainBarShortcuts,
-    testing::Values(ShortcutCase{"References", [] () -> fw::Window& { return Reference::Instance(); }},
-                    ShortcutCase{"About", [] () -> fw::Window& { return AboutBox::Instance(); }},
-                    ShortcutCase{"SelfTest", [] () -> fw::Window& { return selfTest::Instance(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, MainBarShortcuts, testing::Values(References, About, SelfTest), CaseName);
 
 TEST_F(UpdateWindowKeys, TheMainBarsShortcutsWorkInTheUpdateWindow) {
   int printDialogs = 0;

@@ -14,6 +14,7 @@
 #include "framework/Screen.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/ProgramTest.h"
 
 namespace fw {
 void PrintTo(const Rect& r, std::ostream* out) {
@@ -76,9 +77,11 @@ void ClearTheGame(Window1& w) {
   harness::Settle();
 }
 
+class FrameOnADesktop : public harness::ProgramTest {};
+
 }  // namespace
 
-TEST(FrameOnADesktop, GrowingFillsTheAvailableAreaWithTheWholeFrame) {
+TEST_F(FrameOnADesktop, GrowingFillsTheAvailableAreaWithTheWholeFrame) {
   Window1& w = FramedProgram();
   const fw::Rect area = Available();
   EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -87,7 +90,7 @@ TEST(FrameOnADesktop, GrowingFillsTheAvailableAreaWithTheWholeFrame) {
       << ", bounds: " << testing::PrintToString(w.Bounds()) << ", available: " << testing::PrintToString(area);
 }
 
-TEST(FrameOnADesktop, ClearGameLeavesAWindowThatFillsTheAvailableAreaFillingIt) {
+TEST_F(FrameOnADesktop, ClearGameLeavesAWindowThatFillsTheAvailableAreaFillingIt) {
   Window1& w = FramedProgram();
   w.BloomTimer().SetMode(0);
   // The window made to fill the available area, frame and all, as the user might drag it.
@@ -107,7 +110,7 @@ TEST(FrameOnADesktop, ClearGameLeavesAWindowThatFillsTheAvailableAreaFillingIt) 
       << ", bounds: " << testing::PrintToString(w.Bounds());
 }
 
-TEST(FrameOnADesktop, AtTheDesignSizeClearGameLeavesTheWindowAtLeft0Top43) {
+TEST_F(FrameOnADesktop, AtTheDesignSizeClearGameLeavesTheWindowAtLeft0Top43) {
   Window1& w = FramedProgram();
   w.BloomTimer().SetMode(0);  // the window keeps its design size
   ClearTheGame(w);
@@ -126,11 +129,9 @@ TEST(FrameOnADesktop, AtTheDesignSizeClearGameLeavesTheWindowAtLeft0Top43) {
   EXPECT_LE(expected.Top + expected.Height, area.Top + area.Height);
 }
 
-// Each test starts the program afresh in a process of its own; the script around it provides
-// the X server and the window manager.
+// The script around the program provides the X server and the window manager.
 int main(int argc, char** argv) {
   QApplication toolkit(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  harness::InstallQuietSeams();
   return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include "framework/PushButton.h"
 #include "framework/Rectangle.h"
 #include "framework/Window.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -20,15 +21,19 @@ struct Lookup {
   std::string named;  // what the exception names
 };
 
-class ControlNamed : public testing::Test {
+class ControlNamed : public harness::ProgramTest {
  protected:
   void SetUp() override {
+    ProgramTest::SetUp();
     window_ = new fw::Window();  // closed, and so destroyed, by TearDown
     window_->New<fw::Label>("Caption");
     window_->New<fw::Rectangle>("Cell", 0);
     window_->New<fw::Rectangle>("Cell", 1);
   }
-  void TearDown() override { window_->Close(); }
+  void TearDown() override {
+    window_->Close();
+    ProgramTest::TearDown();
+  }
   fw::Window* window_ = nullptr;
 };
 

@@ -17,9 +17,6 @@
 
 namespace {
 using Buttons = std::vector<std::string>;
-}
-
-namespace {
 class MsgBox : public harness::ProgramTest {};
 }  // namespace
 
@@ -76,7 +73,6 @@ TEST_F(MsgBox, RealBoxFor305HasTheCautionIconAndCancelAsDefault) {
   EXPECT_EQ(defaultCaption, "Cancel");
   captions.sort();
   EXPECT_EQ(captions, (QStringList{"Cancel", "OK"}));
-  harness::InstallQuietSeams();
 }
 
 namespace {
@@ -120,7 +116,6 @@ TEST_F(MsgBox, EveryTextOfARealBoxIsPlainAndHasNoLinks) {
   harness::Seen().answers = {1};
   EXPECT_EQ(dialog.ShowModal(), fw::MessageDialog::Pressed::Alternate);
   EXPECT_EQ(boxes, 1);
-  harness::Seen().onBox = nullptr;
 }
 
 // The toolkit puts the application's name into a title bar whose title is empty.
@@ -131,7 +126,6 @@ TEST_F(MsgBox, AnEmptyTitleShowsNoTextInTheTitleBar) {
     title = box.windowHandle()->title();
   };
   EXPECT_EQ(fw::MsgBox("Are you sure that you want to clear the game?", 305, ""), 2);
-  harness::Seen().onBox = nullptr;
   EXPECT_FALSE(title.isEmpty()) << "an empty title is replaced by the application's name";
   EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
 }
@@ -181,7 +175,6 @@ TEST_P(MsgBoxFits, OnTheScreenWithItsButtonsInside) {
   dialog.AlternateButton = "Go to Website";
   EXPECT_EQ(dialog.ShowModal(), fw::MessageDialog::Pressed::Action);
   EXPECT_EQ(boxes, 1);
-  harness::Seen().onBox = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,6 +23,8 @@ TEST(Text, ValReadsTheNumberAtTheStart) {
 TEST(Text, FormatFillsItsPattern) {
   const std::tuple<double, const char*, const char*> cases[] = {
       {5, "000", "005"}, {1234, "0000", "1234"}, {0, "#", ""}, {0, "0", "0"}, {12.6, "#", "13"}, {-3, "0", "-3"},
+      // Optional digits give the plain digits: no leading zeros, no separators.
+      {1, "########", "1"}, {21, "########", "21"}, {1234, "########", "1234"}, {12345678, "########", "12345678"},
   };
   for (const auto& [value, pattern, text] : cases) EXPECT_EQ(fw::Format(value, pattern), text) << pattern;
 }

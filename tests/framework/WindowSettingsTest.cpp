@@ -14,6 +14,7 @@
 #include "framework/Menu.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
+#include "support/ProgramTest.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ struct TypoCase {
 
 void PrintTo(const TypoCase& c, std::ostream* os) { *os << c.name; }
 
-class UnknownSetting : public testing::TestWithParam<TypoCase> {};
+class UnknownSetting : public harness::ProgramTest, public testing::WithParamInterface<TypoCase> {};
+class WindowSettings : public harness::ProgramTest {};
 
 }  // namespace
 
@@ -54,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TypoCase{"OtherKindsSetting", {}, {{"FillColor", fw::RGB(0, 0, 0)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WindowSettings, InertSettingsAreAcceptedWhereTheyChangeNothing) {
+TEST_F(WindowSettings, InertSettingsAreAcceptedWhereTheyChangeNothing) {
   fw::Window window;
   EXPECT_NO_THROW(window.Apply({{"Placement", 0}, {"LiveResize", false}, {"MacProcID", 0}}));
   EXPECT_NO_THROW(window.New<fw::Label>("Label1").Apply({{"TextUnit", 0}, {"TabIndex", 3}, {"LockLeft", true}}));
 }
 
-TEST(WindowSettings, ItalicUnderlineAndHelpTagReachTheWidget) {
+TEST_F(WindowSettings, ItalicUnderlineAndHelpTagReachTheWidget) {
   fw::Window window;
   fw::Label& label = window.New<fw::Label>("Label1");
   label.Apply({{"Italic", true}, {"Underline", true}, {"HelpTag", std::string("the version")}});
@@ -78,7 +80,7 @@ struct FrameCase {
 
 void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
-class FrameKind : public testing::TestWithParam<FrameCase> {};
+class FrameKind : public harness::ProgramTest, public testing::WithParamInterface<FrameCase> {};
 
 TEST_P(FrameKind, GivesTheWindowTypeAndModality) {
   fw::Window window;
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FrameKind,
                                          FrameCase{"MovableModal", 1, Qt::Dialog, Qt::ApplicationModal}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WindowSettings, AFrameKindWithoutBehaviourHereThrows) {
+TEST_F(WindowSettings, AFrameKindWithoutBehaviourHereThrows) {
   fw::Window window;
   EXPECT_THROW(window.Apply({{"Frame", 2}}), fw::RuntimeException);
   EXPECT_THROW(window.Apply({{"Frame", -1}}), fw::RuntimeException);
@@ -114,6 +116,8 @@ class HandlingWindow : public fw::Window {
 };
 class PlainWindow : public fw::Window {};
 
+class ApplicationMenuBar : public harness::ProgramTest {};
+
 template <class W>
 void PressGoIn() {
   W& window = fw::Instance<W>();
@@ -125,7 +129,7 @@ void PressGoIn() {
 
 }  // namespace
 
-TEST(ApplicationMenuBar, ServesTheShortcutsOfWindowsWithoutABarOfTheirOwn) {
+TEST_F(ApplicationMenuBar, ServesTheShortcutsOfWindowsWithoutABarOfTheirOwn) {
   byWindow = 0;
   fw::MenuBar bar;
   auto menu = std::make_unique<fw::MenuItem>();

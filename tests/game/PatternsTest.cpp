@@ -196,12 +196,8 @@ TEST_F(WinningPatterns, AnEditedTextThatNamesNoPatternLeavesTheGridAndMovesTheFo
   w.ComboBox1().SetText("Kite");
   harness::PressAt(w.Cover().Widget(), 150, 15);  // and a cell toggled by hand
   const std::string before = Picture(w);
-  auto* combo = qobject_cast<QComboBox*>(w.ComboBox1().Widget());
-  ASSERT_NE(combo, nullptr);
-  combo->setFocus();
-  combo->lineEdit()->selectAll();
-  QTest::keyClicks(combo->lineEdit(), "Kite of Mine");
-  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+  TypeIntoTheChooser(w, "Kite of Mine");
+  QTest::keyClick(Chooser(w).lineEdit(), Qt::Key_Return);
   harness::Settle();
   EXPECT_EQ(w.ComboBox1().Text(), "Kite of Mine");
   EXPECT_EQ(Picture(w), before);

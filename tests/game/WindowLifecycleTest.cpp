@@ -2,7 +2,6 @@
 // already quitting.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -10,12 +9,13 @@
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/MenuMarks.h"
 #include "support/ProgramTest.h"
 
 namespace {
 
 std::string LastLineOfPreferences() {
-  std::ifstream in(std::filesystem::path(harness::PreferencesFolder()) / "velloran30.txt");
+  std::ifstream in(harness::PreferencesFile());
   std::string line, last;
   while (std::getline(in, line))
     if (!line.empty()) last = line;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -36,17 +35,10 @@ struct Card {
   const std::vector<Word>& Square(int row, int column) const { return squares[static_cast<size_t>(row * 5 + column)]; }
 };
 
-// Where the printable area, the origin of the page units, begins on the paper.
-QPointF PrintableOrigin() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  return printer.pageRect(QPrinter::Point).topLeft();
-}
-
 // Sorts the words of a sheet into its four cards, in reading order, by the centre of each word.
 std::array<Card, 4> CardsOf(const pdftext::Page& page) {
   std::array<Card, 4> cards;
-  const QPointF origin = PrintableOrigin();
+  const QPointF origin = pdftext::PrintableOrigin();
   for (Word word : page.words) {
     word.xMin -= origin.x();
     word.xMax -= origin.x();

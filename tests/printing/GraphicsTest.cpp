@@ -1,7 +1,6 @@
 // The page surface of a print job, printed into a PDF through the real printer and read back.
 #include <gtest/gtest.h>
 
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include "framework/Printing.h"
@@ -16,9 +15,7 @@ class Graphics : public harness::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     fw::seams().printDialog = [this] { return fw::PrintAnswer{pdf}; };
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    origin = printer.pageRect(QPrinter::Point).topLeft();
+    origin = pdftext::PrintableOrigin();
   }
 
   // Runs the drawing on a new job and reads back the pages it printed.

@@ -1,6 +1,7 @@
 #include "support/PdfText.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QXmlStreamReader>
 #include <stdexcept>
@@ -37,6 +38,12 @@ std::vector<Page> Read(const std::string& pdfFile) {
   }
   if (xml.hasError()) throw std::runtime_error("unreadable pdftotext output: " + xml.errorString().toStdString());
   return pages;
+}
+
+QPointF PrintableOrigin() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  return printer.pageRect(QPrinter::Point).topLeft();
 }
 
 }  // namespace pdftext

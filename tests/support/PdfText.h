@@ -1,6 +1,7 @@
 // Reads a printed PDF back: the words of every page with their boxes, through poppler's
 // pdftotext. Coordinates are points from the top-left corner of the paper.
 #pragma once
+#include <QPointF>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,9 @@ struct Page {
 // The pages of the file; none when the file does not exist. Throws std::runtime_error when
 // pdftotext fails on an existing file.
 std::vector<Page> Read(const std::string& pdfFile);
+
+// Where the printable area, the origin of a print job's page units, begins on the paper of a
+// PDF printout, in points.
+QPointF PrintableOrigin();
 
 }  // namespace pdftext
