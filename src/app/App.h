@@ -1,7 +1,8 @@
 // The application object: shows the main window when the application opens, handles the
 // main menu bar's commands, and prints bingo sheets.
 // Its methods span three folders: the class and its menu commands here in app, the sheet
-// printing in printing (BingoPrint), the help printing in windows (FilePrintHelp_Action).
+// printing they call in printing (printing::BingoPrint), the help printing in windows
+// (helpprint::PrintHelp).
 #pragma once
 #include "framework/Application.h"
 
