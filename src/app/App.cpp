@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "framework/Errors.h"
 #include "game/Window1.h"
 #include "printing/BingoPrint.h"
 #include "shared/Build.h"
@@ -8,7 +7,7 @@
 App::App() : fw::Application({build::MajorVersion, build::MinorVersion, build::BugVersion}) {}
 
 App& App::Instance() {
-  return dynamic_cast<App&>(fw::Need(fw::Application::Current(), "the application object"));
+  return dynamic_cast<App&>(fw::Application::Running());
 }
 
 void App::Event_Open() { Window1::Instance().Show(); }

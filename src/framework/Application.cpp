@@ -26,6 +26,8 @@ Application::~Application() {
 
 Application* Application::Current() { return registered; }
 
+Application& Application::Running() { return Need(registered, "the application object"); }
+
 void Application::Register() { registered = this; }
 
 int Application::Run() {

@@ -29,6 +29,8 @@ class Application {
 
   // The registered application object, or nullptr before registration.
   static Application* Current();
+  // The registered application object; a NilObjectException before registration.
+  static Application& Running();
   // Makes this object the application object.
   void Register();
 

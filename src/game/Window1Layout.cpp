@@ -6,7 +6,6 @@
 
 #include "framework/Application.h"
 #include "framework/Design.h"
-#include "framework/Errors.h"
 #include "game/Patterns.h"
 #include "game/Window1.h"
 #include "shared/BingoLetters.h"
@@ -130,7 +129,7 @@ fw::DesignTable Design() {
 
 void Window1::Layout() {
   // The application's menu bar, which the application object was given at start-up.
-  SetMenuBar(fw::Need(fw::Application::Current(), "the application object").GetMenuBar());
+  SetMenuBar(fw::Application::Running().GetMenuBar());
   Apply({{"Width", 800},        {"Height", 552},         {"MinWidth", 800},          {"MinHeight", 552},
          {"MaxWidth", 32000},   {"MaxHeight", 32000},    {"Placement", 0},           {"Frame", 0},
          {"Title", std::string()}, {"Visible", true},    {"Resizeable", true},       {"LiveResize", false},

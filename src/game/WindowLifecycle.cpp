@@ -1,6 +1,5 @@
 // The main window's life: open, grow to the screen, rescale on resize, close.
 #include "framework/Application.h"
-#include "framework/Errors.h"
 #include "framework/Screen.h"
 #include "game/Window1.h"
 
@@ -40,5 +39,5 @@ void Window1::Event_Resized() {
 
 void Window1::Event_Close() {
   savePlist();
-  fw::Need(fw::Application::Current(), "the application object").Quit(0);
+  fw::Application::Running().Quit(0);
 }

@@ -6,7 +6,6 @@
 #include "framework/Application.h"
 #include "framework/Browser.h"
 #include "framework/Design.h"
-#include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "shared/Addresses.h"
@@ -66,4 +65,4 @@ fw::Label& AboutBox::StaticText4() const { return fw::ControlNamed<fw::Label>(*t
 void AboutBox::PushButton1_Action(fw::PushButton&) { fw::ShowURL(addresses::AuthorMail()); }
 void AboutBox::PushButton2_Action(fw::PushButton&) { fw::ShowURL(addresses::MakerHomePage()); }
 
-void AboutBox::StaticText4_Open(fw::Label& label) { label.SetText(fw::Need(fw::Application::Current(), "the application object").LongVersion()); }
+void AboutBox::StaticText4_Open(fw::Label& label) { label.SetText(fw::Application::Running().LongVersion()); }

@@ -1,6 +1,5 @@
 // Reading the update file: its elements are found by plain text search, not parsed as XML.
 #include "framework/Application.h"
-#include "framework/Errors.h"
 #include "framework/Text.h"
 #include "windows/updateWindow.h"
 
@@ -19,7 +18,7 @@ std::string updateWindow::returnValue(const std::string& body, const std::string
 // Equality, not order: a lower version on the server also counts as another version. Fields
 // after the third are not looked at.
 bool updateWindow::IsRunningVersion(const std::string& version) {
-  const fw::Application& app = fw::Need(fw::Application::Current(), "the application object");
+  const fw::Application& app = fw::Application::Running();
   const int running[] = {app.MajorVersion(), app.MinorVersion(), app.BugVersion()};
   for (int field = 1; field <= 3; ++field)
     if (fw::Val(fw::NthField(version, ".", field)) != running[field - 1]) return false;

@@ -1,7 +1,6 @@
 // The upgrade offer of the update check.
 #include "framework/Application.h"
 #include "framework/Browser.h"
-#include "framework/Errors.h"
 #include "framework/MsgBox.h"
 #include "shared/Addresses.h"
 #include "windows/updateWindow.h"
@@ -11,7 +10,7 @@ void updateWindow::askUpgrade(const std::string& version, const std::string& des
   fw::MessageDialog offer;
   offer.Title = "New version available!";
   offer.Message = "Version " + version + " is now available. ";
-  offer.Message += "(You are using version " + fw::Need(fw::Application::Current(), "the application object").ShortVersion() + ".) ";
+  offer.Message += "(You are using version " + fw::Application::Running().ShortVersion() + ".) ";
   offer.Message += free ? "This is a free upgrade. " : "This is a paid upgrade. ";
   offer.Message += "Would you like to automatically download ";
   offer.Message += free ? "this update (using your web browser)?" : "the trial version (using your web browser)?";

@@ -5,7 +5,6 @@
 
 #include "framework/Application.h"
 #include "framework/Design.h"
-#include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "windows/Design.h"
@@ -48,7 +47,7 @@ fw::Label& selfTest::Label1() const { return fw::ControlNamed<fw::Label>(*this, 
 fw::Label& selfTest::Label2() const { return fw::ControlNamed<fw::Label>(*this, "Label2"); }
 fw::PushButton& selfTest::PushButton1() const { return fw::ControlNamed<fw::PushButton>(*this, "PushButton1"); }
 
-void selfTest::Label2_Open(fw::Label& label) { label.SetText(fw::Need(fw::Application::Current(), "the application object").LongVersion()); }
+void selfTest::Label2_Open(fw::Label& label) { label.SetText(fw::Application::Running().LongVersion()); }
 
 // An Update window that is already open is only brought forward: it has sent its request.
 void selfTest::PushButton1_Action(fw::PushButton&) { updateWindow::Instance().Show(); }

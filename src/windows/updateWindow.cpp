@@ -5,7 +5,6 @@
 #include "framework/Application.h"
 #include "framework/Browser.h"
 #include "framework/Design.h"
-#include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/MsgBox.h"
 #include "framework/ProgressBar.h"
@@ -18,7 +17,7 @@
 namespace {
 // The main window is the program's, above this folder; the application object hands it out.
 void FocusMainWindow() {
-  if (fw::Window* main = fw::Need(fw::Application::Current(), "the application object").MainWindow())
+  if (fw::Window* main = fw::Application::Running().MainWindow())
     main->SetFocus();
 }
 
