@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,9 +50,7 @@ class HelpPrint : public harness::ProgramTest {
   // Sorts the words of each page into the footer line (at 720 points below the top of the
   // printable area) and the body above it.
   std::vector<PrintedPage> Printed() const {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const double top = printer.pageRect(QPrinter::Point).top();
+    const double top = pdftext::PrintableOrigin().y();
     std::vector<PrintedPage> pages;
     for (const pdftext::Page& page : pdftext::Read(*pdf_)) {
       PrintedPage printed;
