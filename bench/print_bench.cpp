@@ -31,7 +31,7 @@
 #include "support/Headless.h"
 #include "app/App.h"
 #include "app/Startup.h"
-#include "framework/Fonts.h"
+#include "framework/private/Fonts.h"
 #include "framework/Seams.h"
 #include "game/Module1.h"
 #include "shared/Addresses.h"
