@@ -6,7 +6,9 @@
 #   - an include of a library's folder that the including library may not use, and one written
 #     from no library's folder at all (every include of the program's own headers names one);
 #   - an include of another library's private/ headers, and of private/ headers from a public one;
-#   - a header of an outside library (Qt, Hunspell) where the table does not name it.
+#   - a header of an outside library (Qt, Hunspell) where the table does not name it, and in a
+#     public header even where it does: what the table names is used privately, so the headers
+#     of the library that other libraries include stay free of it.
 # Fails (exit status 1) when anything is refused.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/LayerTable.cmake)
@@ -79,6 +81,8 @@ foreach(file ${files})
     if(outside)
       if(NOT outside IN_LIST LAYER_USES_${library})
         refuse(${file} ${shown} "${library} may not use ${outside}")
+      elseif(public)
+        refuse(${file} ${shown} "${library} uses ${outside} privately, so not in a public header (move the header to src/${library}/private)")
       endif()
     elseif(quoted STREQUAL "\"")
       refuse(${file} ${shown} "names no library's folder (write it from the folder, as \"${library}/${path}\")")
