@@ -7,11 +7,15 @@
 
 namespace bench {
 
+// The middle sample, or the mean of the two middle ones of an even count (as the benchmark
+// library's own median aggregate); 0 for none.
 inline double Median(std::vector<double> samples) {
   if (samples.empty()) return 0;
-  auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-  std::nth_element(samples.begin(), middle, samples.end());
-  return *middle;
+  const auto half = static_cast<std::ptrdiff_t>(samples.size() / 2);
+  std::nth_element(samples.begin(), samples.begin() + half, samples.end());
+  const double upper = samples[static_cast<size_t>(half)];
+  if (samples.size() % 2 == 1) return upper;
+  return (*std::max_element(samples.begin(), samples.begin() + half) + upper) / 2;
 }
 
 }  // namespace bench

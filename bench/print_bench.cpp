@@ -1,29 +1,42 @@
 // A 100-sheet batch of bingo sheets printed into a PDF, against the same squares and texts
-// drawn with QPainter directly. Prints the time ratio and the process's peak memory.
+// drawn with QPainter directly. Each side runs in a process of its own (this program started
+// again with --side=<benchmark>), so that each process's peak memory is that side's alone: what
+// is printed at the end are the ratios of the times and of the peak memory, program over direct.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
+#include <cstring>
 #include <numeric>
+#include <optional>
 #include <random>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
-#include "shared/Addresses.h"
+#include "Ratios.h"
+#include "support/Headless.h"
 #include "app/App.h"
 #include "app/Startup.h"
-#include "framework/Fonts.h"
+#include "framework/private/Fonts.h"
 #include "framework/Seams.h"
 #include "game/Module1.h"
+#include "shared/Addresses.h"
+
+extern char** environ;
 
 namespace {
 
@@ -36,12 +49,6 @@ QTemporaryDir& Folder() {
 
 QString PdfPath(const char* name) { return Folder().filePath(name); }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
-}
-
 void BM_BingoPrint(benchmark::State& state) {
   const std::string path = PdfPath("program.pdf").toStdString();
   fw::seams().printDialog = [path] { return fw::PrintAnswer{path}; };
@@ -50,7 +57,6 @@ void BM_BingoPrint(benchmark::State& state) {
     Module1::CardNumber = 1;
     App::Instance().BingoPrint();
   }
-  state.counters["peak_MB"] = PeakMegabytes();
 }
 
 // The same 100 squares, 20 letters, 4 header lines, 4 serial numbers, 4 "FREE" and 96 numbers
@@ -114,47 +120,103 @@ void BM_QPainterDirect(benchmark::State& state) {
       if (sheet != Sheets) printer.newPage();
     }
   }
-  state.counters["peak_MB"] = PeakMegabytes();
 }
 
 BENCHMARK(BM_BingoPrint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterDirect)->Unit(benchmark::kMillisecond);
 
-// The console report, followed by the program's time over the direct drawing's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With repetitions the median stands for the benchmark, otherwise its one run.
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration ? !medians_.count(run.run_name.function_name)
-                                            : run.aggregate_name == "median") {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        if (run.run_type == Run::RT_Aggregate) medians_.insert(run.run_name.function_name);
-      }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (times_.count("BM_BingoPrint") && times_.count("BM_QPainterDirect"))
-      std::printf("time ratio, program / direct QPainter: %.2f\n",
-                  times_["BM_BingoPrint"] / times_["BM_QPainterDirect"]);
-    std::printf("process peak memory: %.1f MB\n", PeakMegabytes());
-  }
+constexpr const char* Program = "BM_BingoPrint";
+constexpr const char* Direct = "BM_QPainterDirect";
+constexpr const char* Toolkit = "toolkit";  // what both sides start from, measuring nothing
+constexpr const char* SideFlag = "--side=";
 
- private:
-  std::map<std::string, double> times_;
-  std::set<std::string> medians_;
+// One side, in this process: the benchmark named side only. The program's side starts the
+// application object as the program does; the direct side needs nothing of the program.
+int RunSide(int argc, char** argv, const std::string& side) {
+  if (side == Toolkit) {
+    harness::Headless headless(argc, argv);
+    return 0;
+  }
+  return bench::Run(argc, argv, [&side] {
+    if (side == Program) startup::EarlyStartup();
+    return true;
+  });
+}
+
+struct Side {
+  double seconds = 0;  // the median over the repetitions, or the one run's
+  double peakMegabytes = 0;
 };
+
+// The real time of side in the benchmark library's JSON output, in seconds.
+std::optional<double> TimeIn(const QString& json, const std::string& side) {
+  QFile file(json);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  std::optional<double> iteration, median;
+  for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).object()["benchmarks"].toArray()) {
+    const QJsonObject run = value.toObject();
+    if (run["run_name"].toString().toStdString() != side || run["error_occurred"].toBool()) continue;
+    const QString unit = run["time_unit"].toString();
+    const double scale = unit == "ns" ? 1e-9 : unit == "us" ? 1e-6 : unit == "ms" ? 1e-3 : 1;
+    const double seconds = run["real_time"].toDouble() * scale;
+    if (run["run_type"].toString() == "iteration" && !iteration) iteration = seconds;
+    if (run["run_type"].toString() == "aggregate" && run["aggregate_name"].toString() == "median") median = seconds;
+  }
+  return median ? median : iteration;
+}
+
+// Starts this program again for side alone, with the same arguments; its report goes to this
+// process's output. Its time is read back from its JSON output (none for the toolkit alone), its
+// peak memory from the system. The kernel counts a child's peak from this process's own at the
+// exec; this process loads the same libraries but starts no toolkit, so its own stays below
+// every child's (about 19 MB against 25 MB for the toolkit alone, measured here).
+std::optional<Side> Measure(int argc, char** argv, const std::string& side, const QTemporaryDir& folder) {
+  const QString json = folder.filePath(QString::fromStdString(side) + ".json");
+  std::vector<std::string> args = {argv[0], SideFlag + side};
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  // After the given arguments, so that these win.
+  args.push_back("--benchmark_filter=^" + side + "$");
+  args.push_back("--benchmark_out=" + json.toStdString());
+  args.push_back("--benchmark_out_format=json");
+  std::vector<char*> pointers;
+  for (std::string& arg : args) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  std::fflush(stdout);
+  pid_t pid = -1;
+  if (const int error = posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ); error != 0) {
+    std::fprintf(stderr, "print_bench: cannot start the %s side: %s\n", side.c_str(), std::strerror(error));
+    return std::nullopt;
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  const std::optional<double> seconds = side == Toolkit ? 0.0 : TimeIn(json, side);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !seconds) {
+    std::fprintf(stderr, "print_bench: the %s side failed\n", side.c_str());
+    return std::nullopt;
+  }
+  return Side{*seconds, usage.ru_maxrss / 1024.0};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter;
-  return bench::Run(
-      argc, argv,
-      [] {
-        startup::EarlyStartup();
-        return true;
-      },
-      &reporter);
+  if (argc > 1 && std::strncmp(argv[1], SideFlag, std::strlen(SideFlag)) == 0) {
+    const std::string side = argv[1] + std::strlen(SideFlag);
+    argv[1] = argv[0];  // the side's own arguments, without the flag
+    return RunSide(argc - 1, argv + 1, side);
+  }
+  QTemporaryDir folder;
+  const std::optional<Side> program = Measure(argc, argv, Program, folder);
+  const std::optional<Side> direct = program ? Measure(argc, argv, Direct, folder) : std::nullopt;
+  const std::optional<Side> toolkit = direct ? Measure(argc, argv, Toolkit, folder) : std::nullopt;
+  if (!toolkit) return 1;
+  std::printf("peak memory of each side's process: program %.1f MB, direct QPainter %.1f MB"
+              " (the offscreen toolkit alone: %.1f MB)\n",
+              program->peakMegabytes, direct->peakMegabytes, toolkit->peakMegabytes);
+  bench::PrintRatio("print_time", program->seconds / direct->seconds,
+                    "100-sheet batch into a PDF, the program over QPainter directly");
+  bench::PrintRatio("print_peak_memory", program->peakMegabytes / direct->peakMegabytes,
+                    "peak memory of the process, the program printing over QPainter drawing directly");
+  return 0;
 }

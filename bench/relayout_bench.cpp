@@ -1,8 +1,8 @@
 // One re-layout of the main window at a screen-filling size: the scaling kit rescales all of its
 // controls from their design values, the game buttons are re-aligned and the window redrawn.
 // Against it, the same re-layout of a plain Qt window holding copies of the same controls
-// (PlainWindow), resized in the same iterations, so that the ratio printed at the end is what
-// the framework costs.
+// (PlainWindow), resized in the same iterations, so that the ratio printed at the end (the median
+// over the repetitions, with --benchmark_repetitions) is what the framework costs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "BenchSupport.h"
 #include "Median.h"
 #include "PlainWindow.h"
+#include "Ratios.h"
 #include "framework/Rectangle.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
@@ -27,8 +28,6 @@ std::unique_ptr<PlainWindow> plain;
 // Two large sizes taken in turn, so that every iteration is a real change of size.
 constexpr int Sizes[2][2] = {{1920, 1080}, {1904, 1060}};
 
-double ratio = 0;  // the framework's re-layout over the plain window's, by their medians
-
 // Resizes frame to the next of the two sizes and handles what that brings; returns the seconds.
 double Relayout(QWidget& frame, int& turn) {
   auto start = std::chrono::steady_clock::now();
@@ -40,7 +39,7 @@ double Relayout(QWidget& frame, int& turn) {
 
 // The whole resize path: the toolkit's resize event, the window's Resized handler (the kit's
 // rescale, the game buttons' rule) and the redraw of the whole window. Each iteration resizes
-// the plain copy as well, timed apart (plain_us), for the ratio.
+// the plain copy as well, timed apart (plain_us), for the ratio of their medians.
 void BM_ResizeRelayout(benchmark::State& state) {
   int turn = 0, plainTurn = 0;
   std::vector<double> program, yardstick;
@@ -51,8 +50,7 @@ void BM_ResizeRelayout(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(window->Cover().Width());
   state.counters["plain_us"] = bench::Median(yardstick) * 1e6;
-  ratio = bench::Median(program) / bench::Median(yardstick);
-  state.counters["ratio"] = ratio;
+  state.counters["ratio"] = bench::Median(program) / bench::Median(yardstick);
 }
 BENCHMARK(BM_ResizeRelayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -91,6 +89,8 @@ std::unique_ptr<PlainWindow> PlainCopy(Window1& model) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::RatioReporter reporter;
+  reporter.Add("ratio", "relayout_time", "re-layout on resize, the main window over the same controls in plain Qt widgets");
   int result = bench::Run(
       argc, argv,
       [] {
@@ -100,8 +100,7 @@ int main(int argc, char** argv) {
         std::cout << "controls: " << window->ControlCount() << "\n";
         return true;
       },
-      nullptr, [] { plain.reset(); });
-  if (ratio > 0)
-    std::cout << "Re-layout on resize: " << ratio << " times the same window in plain Qt widgets\n";
+      &reporter, [] { plain.reset(); });
+  reporter.PrintRatios();
   return result;
 }

@@ -3,7 +3,7 @@
 // size) started the same way in the same iterations. Both run on a private Xvfb without a window
 // manager; the benchmark watches the root window for the map and ends the process itself, so
 // the program needs no way of its own to stop early. Printed at the end: the ratios of the
-// start-up times and of the peak resident memory.
+// start-up times and of the peak resident memory, medians over the repetitions when repeated.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Median.h"
+#include "Ratios.h"
 
 extern char** environ;
 
@@ -72,13 +73,29 @@ std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& name
   return env;
 }
 
+// The first executable file of that name in the directories of PATH.
+std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string directories = path ? path : "";
+  for (size_t start = 0; start <= directories.size();) {
+    size_t end = directories.find(':', start);
+    if (end == std::string::npos) end = directories.size();
+    std::string directory = directories.substr(start, end - start);
+    std::string candidate = (directory.empty() ? std::string(".") : directory) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate)) return candidate;
+    start = end + 1;
+  }
+  throw std::runtime_error(name + " is not on the PATH (is the xvfb package installed?)");
+}
+
 // A private X server, on the display number it picks itself, watched for windows being mapped.
 class PrivateDisplay {
  public:
   PrivateDisplay() {
+    const std::string server = FindOnPath("Xvfb");
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    server_ = Spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+    server_ = Spawn({server, "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
                     EnvironmentWithout({}), fds[1]);
     close(fds[1]);
     std::string number;
@@ -86,7 +103,7 @@ class PrivateDisplay {
     pollfd p{fds[0], POLLIN, 0};
     while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+    if (number.empty()) throw std::runtime_error(server + " did not start");
     name_ = ":" + number;
     connection_ = xcb_connect(name_.c_str(), nullptr);
     if (xcb_connection_has_error(connection_)) throw std::runtime_error("cannot connect to Xvfb " + name_);
@@ -167,8 +184,6 @@ Launch LaunchOnce(const std::string& program) {
   return launch;
 }
 
-double timeRatio = 0, memoryRatio = 0;  // the program's over the bare window's, by their medians
-
 // Each iteration starts the bare window, then the program, each timed and its peak memory read;
 // the iteration's time is the program's. Counters: the bare window's figures and the ratios.
 void BM_StartupAgainstBareWindow(benchmark::State& state) {
@@ -191,10 +206,8 @@ void BM_StartupAgainstBareWindow(benchmark::State& state) {
   state.counters["bare_ms"] = bench::Median(time[0]) * 1e3;
   state.counters["peak_RSS"] = Counter(bench::Median(memory[1]), Counter::kDefaults, Counter::OneK::kIs1024);
   state.counters["bare_peak_RSS"] = Counter(bench::Median(memory[0]), Counter::kDefaults, Counter::OneK::kIs1024);
-  timeRatio = bench::Median(time[1]) / bench::Median(time[0]);
-  memoryRatio = bench::Median(memory[1]) / bench::Median(memory[0]);
-  state.counters["time_ratio"] = timeRatio;
-  state.counters["RSS_ratio"] = memoryRatio;
+  state.counters["time_ratio"] = bench::Median(time[1]) / bench::Median(time[0]);
+  state.counters["RSS_ratio"] = bench::Median(memory[1]) / bench::Median(memory[0]);
 }
 BENCHMARK(BM_StartupAgainstBareWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -210,10 +223,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   display = privateDisplay.get();
-  benchmark::RunSpecifiedBenchmarks();
+  bench::RatioReporter reporter;
+  reporter.Add("time_ratio", "startup_time", "exec to the first window mapped, the program over a bare Qt window");
+  reporter.Add("RSS_ratio", "startup_peak_memory", "peak resident memory, the program over a bare Qt window");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  if (timeRatio > 0)
-    std::cout << "Start-up to the main window mapped: " << timeRatio << " times a bare Qt window's; peak memory: "
-              << memoryRatio << " times\n";
+  privateDisplay.reset();
+  reporter.PrintRatios();
   return 0;
 }

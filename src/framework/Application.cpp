@@ -6,7 +6,7 @@
 
 #include "framework/Dispatch.h"
 #include "framework/MsgBox.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
 #include "framework/Errors.h"

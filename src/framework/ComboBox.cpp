@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "framework/Dispatch.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {

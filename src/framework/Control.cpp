@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "framework/Fonts.h"
-#include "framework/QtConvert.h"
+#include "framework/private/Fonts.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {

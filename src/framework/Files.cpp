@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "framework/Errors.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 
 namespace fw {
 

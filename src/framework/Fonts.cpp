@@ -1,10 +1,10 @@
-#include "framework/Fonts.h"
+#include "framework/private/Fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 
 namespace fw {
 

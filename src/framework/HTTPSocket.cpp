@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "framework/Dispatch.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "framework/Dispatch.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {

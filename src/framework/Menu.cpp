@@ -12,7 +12,7 @@
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {

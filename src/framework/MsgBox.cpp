@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {

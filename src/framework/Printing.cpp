@@ -6,8 +6,8 @@
 #include <QPrinter>
 
 #include "framework/Errors.h"
-#include "framework/Fonts.h"
-#include "framework/QtConvert.h"
+#include "framework/private/Fonts.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {

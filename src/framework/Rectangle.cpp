@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Window.h"
 
 namespace fw {

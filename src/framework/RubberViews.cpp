@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/Errors.h"
-#include "framework/Fonts.h"
+#include "framework/private/Fonts.h"
 #include "framework/Screen.h"
 #include "framework/Window.h"
 

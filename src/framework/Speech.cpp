@@ -2,7 +2,7 @@
 
 #include <QTextToSpeech>
 
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/Seams.h"
 
 namespace fw {

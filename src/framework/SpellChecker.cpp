@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringEncoder>
 
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 
 namespace fw {
 

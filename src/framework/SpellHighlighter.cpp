@@ -1,8 +1,8 @@
-#include "framework/SpellHighlighter.h"
+#include "framework/private/SpellHighlighter.h"
 
 #include <QTextBoundaryFinder>
 
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/SpellChecker.h"
 
 namespace fw {

@@ -7,7 +7,7 @@
 #include <QTextLayout>
 
 #include "framework/Printing.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 
 namespace fw {
 

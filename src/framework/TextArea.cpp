@@ -7,9 +7,9 @@
 #include <QTextEdit>
 
 #include "framework/Dispatch.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 #include "framework/SpellChecker.h"
-#include "framework/SpellHighlighter.h"
+#include "framework/private/SpellHighlighter.h"
 #include "framework/StyledTextPrinter.h"
 #include "framework/Window.h"
 

@@ -12,7 +12,7 @@
 #include "framework/Errors.h"
 #include "framework/Menu.h"
 #include "framework/PushButton.h"
-#include "framework/QtConvert.h"
+#include "framework/private/QtConvert.h"
 
 namespace fw {
 

@@ -1,5 +1,14 @@
 // The main window: the board of 75 numbers, the call display and counter, the game buttons,
 // the calling-speed slider and the winning-pattern grid with its chooser.
+// Its methods are spread over seven files of src/game, one per concern:
+//   Window1Layout.cpp     the design: window settings, controls, event bindings (Layout,
+//                         CreateControls)
+//   Window1Accessors.cpp  Instance and the control and menu-item accessors
+//   WindowLifecycle.cpp   open, grow to the screen (BloomTimer_Action), resize, close
+//   GameEngine.cpp        the game: Initialize, GetNumber, the three game buttons, Timer1, Slider1
+//   WinningPatterns.cpp   the pattern grid: setPattern, clearSpots, fillSpots, ComboBox1, Cover
+//   ColourScheme.cpp      UpdateFont
+//   Preferences.cpp       getPlist, savePlist
 #pragma once
 #include "framework/Canvas.h"
 #include "framework/ComboBox.h"

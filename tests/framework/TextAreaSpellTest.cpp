@@ -11,7 +11,7 @@
 #include <QTextLayout>
 
 #include "framework/SpellChecker.h"
-#include "framework/SpellHighlighter.h"
+#include "framework/private/SpellHighlighter.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
 #include "support/ProgramTest.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "framework/Fonts.h"
+#include "framework/private/Fonts.h"
 #include "framework/Screen.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
