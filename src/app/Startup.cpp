@@ -58,6 +58,7 @@ void ApplicationAddMenuHandlers() {
       {"FontColorBlack", &App::FontColorBlack_Action},
   };
   for (const Binding& b : bindings) app.AddMenuHandler(b.name, [&app, h = b.handler] { return (app.*h)(); });
+  app.RequireMenuCommands();
 }
 
 void Finalize() {
