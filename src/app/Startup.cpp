@@ -70,7 +70,7 @@ void Finalize() {
 }
 
 int Main() {
-  int exitCode = 0;
+  int exitCode = 1;  // kept when an error escapes the start-up before the event loop runs
   fw::Dispatch([&] {
     EarlyStartup();
     exitCode = App::Instance().Run();

@@ -10,7 +10,8 @@ void ApplicationAddMenuHandlers();
 // Releases the windows, the global state and the menu bar, in that order.
 void Finalize();
 // The whole run: early start-up, the event loop (which raises the Open event), finalisation.
-// An error that escapes start-up or the loop goes to the unhandled-exception routine.
+// An error that escapes start-up or the loop goes to the unhandled-exception routine. Gives the
+// process's exit status: 0 after a quit, 1 after such an error.
 int Main();
 
 }  // namespace startup
