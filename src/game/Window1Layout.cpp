@@ -6,6 +6,7 @@
 
 #include "framework/Application.h"
 #include "framework/Design.h"
+#include "game/CallingSpeed.h"
 #include "game/Patterns.h"
 #include "game/Window1.h"
 #include "shared/BingoLetters.h"
@@ -89,7 +90,8 @@ fw::DesignTable Design() {
                Bind<&fw::Timer::Action, &Window1::Timer1_Action>});
   d.push_back({Kind<fw::Slider>, "Slider1", -1,
                Join(Place(529, 480, 195, 21),
-                    {{"Minimum", 1000}, {"Maximum", 26000}, {"Value", 7000}, {"LineStep", 1}, {"PageStep", 20},
+                    {{"Minimum", callingspeed::SliderMinimum}, {"Maximum", callingspeed::SliderMaximum},
+                     {"Value", callingspeed::DesignValue}, {"LineStep", 1}, {"PageStep", 20},
                      {"LiveScroll", true}, {"TickStyle", 0}, {"TabStop", true}, {"TabIndex", 90}}),
                Bind<&fw::Slider::ValueChanged, &Window1::Slider1_ValueChanged>});
   d.push_back(Text("StaticText8", -1, Place(516, 456, 40, 20), "Slow", "System", 0, Black, 91));
