@@ -21,9 +21,9 @@ using fw::Place;
 using fw::Props;
 using fw::RGB;
 
-constexpr fw::Color Blue = RGB(0, 0, 255);
-constexpr fw::Color Black = RGB(0, 0, 0);
-constexpr fw::Color White = RGB(255, 255, 255);
+using fw::colors::Black;
+using fw::colors::Blue;
+using fw::colors::White;
 const char* const HelveticaNeue = "Helvetica Neue";
 
 // A centred label; size 0 leaves the font at its standard size.
