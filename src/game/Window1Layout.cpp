@@ -10,6 +10,7 @@
 #include "game/Patterns.h"
 #include "game/Window1.h"
 #include "shared/BingoLetters.h"
+#include "shared/WindowDesign.h"
 
 namespace {
 
@@ -132,12 +133,9 @@ fw::DesignTable Design() {
 void Window1::Layout() {
   // The application's menu bar, which the application object was given at start-up.
   SetMenuBar(fw::Application::Running().GetMenuBar());
-  Apply({{"Width", 800},        {"Height", 552},         {"MinWidth", 800},          {"MinHeight", 552},
-         {"MaxWidth", 32000},   {"MaxHeight", 32000},    {"Placement", 0},           {"Frame", 0},
-         {"Title", std::string()}, {"Visible", true},    {"Resizeable", true},       {"LiveResize", false},
-         {"CloseButton", true}, {"MinimizeButton", true}, {"MaximizeButton", false}, {"FullScreen", false},
-         {"MenuBarVisible", true}, {"HasBackColor", false}, {"BackColor", White},    {"Composite", false},
-         {"MacProcID", 0}});
+  // The title bar shows no title; the design size is also the smallest.
+  Apply(windowdesign::Settings(
+      {.title = "", .width = 800, .height = 552, .minWidth = 800, .minHeight = 552, .resizeable = true}));
 }
 
 void Window1::CreateControls() { fw::BuildControls(*this, Design()); }
