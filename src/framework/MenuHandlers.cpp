@@ -46,7 +46,7 @@ void RequireCommands(const MenuBar* bar, const MenuHandlers& handlers) {
   if (unbound.empty()) return;
   std::string names;
   for (const std::string& name : unbound) names += (names.empty() ? "" : ", ") + name;
-  throw RuntimeException("no command is bound to the menu items " + names);
+  throw RuntimeException("no command is bound to these menu items: " + names);
 }
 
 }  // namespace fw

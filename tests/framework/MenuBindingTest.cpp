@@ -116,7 +116,7 @@ TEST_F(MenuBinding, EveryItemAPersonCanChooseNeedsACommandBesidesQuitAndEdit) {
   app.AddMenuHandler("Go", [] { return true; });
   // Stop alone is left: not the titles, the separator, Quit or the editing commands.
   const std::string error = ErrorOf([&] { app.RequireMenuCommands(); });
-  EXPECT_NE(error.find("items Stop"), std::string::npos) << error;
+  EXPECT_NE(error.find("menu items: Stop"), std::string::npos) << error;
   for (const char* served : {"GoMenu", "GoLine", "GoQuit", "Edit"}) EXPECT_EQ(error.find(served), std::string::npos) << error;
 
   app.AddMenuHandler("Stop", [] { return false; });
