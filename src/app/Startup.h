@@ -5,7 +5,8 @@ namespace startup {
 
 // Creates the application object with its menu bar, registers it and binds the menu commands.
 void EarlyStartup();
-// Binds the twenty menu-command names to the application object's handlers.
+// Binds the twenty menu-command names to the application object's handlers, then requires a
+// command for every item of the menu bar that a person can choose.
 void ApplicationAddMenuHandlers();
 // Releases the windows, the global state and the menu bar, in that order.
 void Finalize();
