@@ -58,6 +58,7 @@ void ApplicationAddMenuHandlers() {
       {"FontColorBlack", &App::FontColorBlack_Action},
   };
   for (const Binding& b : bindings) app.AddMenuHandler(b.name, [&app, h = b.handler] { return (app.*h)(); });
+  app.RequireMenuCommands();
 }
 
 void Finalize() {
@@ -69,7 +70,7 @@ void Finalize() {
 }
 
 int Main() {
-  int exitCode = 0;
+  int exitCode = 1;  // kept when an error escapes the start-up before the event loop runs
   fw::Dispatch([&] {
     EarlyStartup();
     exitCode = App::Instance().Run();

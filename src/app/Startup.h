@@ -5,12 +5,14 @@ namespace startup {
 
 // Creates the application object with its menu bar, registers it and binds the menu commands.
 void EarlyStartup();
-// Binds the twenty menu-command names to the application object's handlers.
+// Binds the twenty menu-command names to the application object's handlers, then requires a
+// command for every item of the menu bar that a person can choose.
 void ApplicationAddMenuHandlers();
 // Releases the windows, the global state and the menu bar, in that order.
 void Finalize();
 // The whole run: early start-up, the event loop (which raises the Open event), finalisation.
-// An error that escapes start-up or the loop goes to the unhandled-exception routine.
+// An error that escapes start-up or the loop goes to the unhandled-exception routine. Gives the
+// process's exit status: 0 after a quit, 1 after such an error.
 int Main();
 
 }  // namespace startup

@@ -36,9 +36,13 @@ class Application {
 
   MenuBar* GetMenuBar() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
+  // Binds a command to an item of the menu bar; an item the bar lacks is a RuntimeException.
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-    menuHandlers_.Add(itemName, std::move(handler));
+    menuHandlers_.Add(menuBar_, itemName, std::move(handler));
   }
+  // A RuntimeException naming each item of the menu bar that a person can choose and that no
+  // command serves; the program calls it once its bindings are made.
+  void RequireMenuCommands() const { fw::RequireCommands(menuBar_, menuHandlers_); }
   // Runs the handler bound to the item; false when none is bound.
   bool HandleMenu(const std::string& itemName, bool& result) { return menuHandlers_.Handle(itemName, result); }
 

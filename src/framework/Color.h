@@ -15,4 +15,11 @@ constexpr Color RGB(int r, int g, int b) {
   return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
 }
 
+// The colours that the program's designs name in several places.
+namespace colors {
+inline constexpr Color Black = RGB(0, 0, 0);
+inline constexpr Color White = RGB(255, 255, 255);
+inline constexpr Color Blue = RGB(0, 0, 255);
+}  // namespace colors
+
 }  // namespace fw

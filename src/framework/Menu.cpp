@@ -12,6 +12,8 @@
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
+#include "framework/Errors.h"
+#include "framework/MenuBuilder.h"
 #include "framework/private/QtConvert.h"
 #include "framework/Window.h"
 
@@ -171,6 +173,18 @@ void ServeShortcuts(QWidget& frame, MenuBar& bar) {
   for (int i = 0; i < bar.Count(); ++i) AddShortcuts(frame, bar.Item(i));
 }
 
+namespace {
+bool IsEditCommand(const std::string& name) {
+  for (const menus::Entry& entry : menus::EditMenuEntries())
+    if (entry.kind != menus::EntryKind::Separator && entry.name == name) return true;
+  return false;
+}
+}  // namespace
+
+bool CarriedOutByFramework(const MenuItem& item) {
+  return dynamic_cast<const QuitMenuItem*>(&item) != nullptr || IsEditCommand(item.Name());
+}
+
 void ChooseMenuItem(MenuItem& item) {
   const std::string name = item.Name();
   bool isQuit = dynamic_cast<QuitMenuItem*>(&item) != nullptr;
@@ -183,6 +197,7 @@ void ChooseMenuItem(MenuItem& item) {
       if (app) app->Quit();
       return;
     }
+    if (!IsEditCommand(name)) throw RuntimeException("the menu item " + name + " has no command");
     EditFocused(name);
   });
 }

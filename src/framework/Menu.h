@@ -89,8 +89,14 @@ void InstallMenuBar(QMainWindow& frame, MenuBar& bar);
 // Makes the keyboard shortcuts of the bar's items work in a window that does not show the bar.
 void ServeShortcuts(QWidget& frame, MenuBar& bar);
 
+// Whether the framework carries out the item's command itself: Quit, and the editing commands
+// of the standard Edit menu on the focused text field.
+bool CarriedOutByFramework(const MenuItem& item);
+
 // Carries out the command of the item with that name, as choosing it does: the active window's
-// handler, else the application's, else the framework's own (Quit, the Edit commands).
+// handler, else the application's, else the framework's own (Quit, the Edit commands). An item
+// with none of these is a RuntimeException naming it: a command that silently does nothing
+// would hide a missing binding.
 void ChooseMenuItem(MenuItem& item);
 
 }  // namespace fw

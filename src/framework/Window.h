@@ -70,9 +70,10 @@ class Window {
 
   MenuBar* GetMenuBar() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar);
-  // A menu command handled by this window while it is the active one.
+  // A menu command handled by this window while it is the active one, for an item of its own
+  // menu bar or, without one, of the application's; any other name is a RuntimeException.
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-    menuHandlers_.Add(itemName, std::move(handler));
+    menuHandlers_.Add(menuBar_, itemName, std::move(handler));
   }
   // Runs this window's handler for the item; false when it has none.
   bool HandleMenu(const std::string& itemName, bool& result) { return menuHandlers_.Handle(itemName, result); }

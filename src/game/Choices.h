@@ -19,12 +19,12 @@ struct Colour {
   fw::Color rgb;
 };
 inline constexpr std::array<Colour, 6> Colours = {{
-    {"Blue", "FontColorBlue", fw::RGB(0, 0, 255)},
+    {"Blue", "FontColorBlue", fw::colors::Blue},
     {"Green", "FontColorGreen", fw::RGB(8, 152, 1)},
     {"Red", "FontColorRed", fw::RGB(255, 0, 0)},
     {"Orange", "FontColorOrange", fw::RGB(255, 150, 0)},
     {"Purple", "FontColorPurple", fw::RGB(242, 0, 255)},
-    {"Black", "FontColorBlack", fw::RGB(0, 0, 0)},
+    {"Black", "FontColorBlack", fw::colors::Black},
 }};
 
 struct BatchSize {

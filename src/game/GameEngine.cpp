@@ -9,6 +9,7 @@
 #include "framework/Screen.h"
 #include "framework/Speech.h"
 #include "framework/Text.h"
+#include "game/CallingSpeed.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "shared/BingoLetters.h"
@@ -135,8 +136,8 @@ void Window1::Timer1_Action(fw::Timer&) { GetNumber(); }
 
 void Window1::Slider1_ValueChanged(fw::Slider&) {
   int v = Slider1().Value();
-  Timer1().SetPeriod(fw::Int32Sub(31000, v));
-  int d = fw::ToInt32(fw::Int32Sub(v, 1000) / 10.0);
+  Timer1().SetPeriod(callingspeed::PeriodOf(v));
+  int d = fw::ToInt32(fw::Int32Sub(v, callingspeed::SliderMinimum) / 10.0);
   int y = fw::ToInt32(d / 10.0 + 50);
   Speed().SetText(fw::Str(35 - y / 10.0) + " Sec");
   Speed().Refresh(true);

@@ -9,6 +9,7 @@
 #include "framework/Files.h"
 #include "framework/MsgBox.h"
 #include "framework/Text.h"
+#include "game/CallingSpeed.h"
 #include "game/Choices.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
@@ -16,7 +17,7 @@
 namespace {
 
 const char* const FileName = "velloran30.txt";
-const std::vector<std::string> Defaults = {"True", "21084", "1", "1", "Blue"};
+const std::vector<std::string> Defaults = {"True", fw::Str(callingspeed::StoredDefault), "1", "1", "Blue"};
 // Far beyond any real preferences file; anything larger is not one.
 constexpr std::size_t LargestFile = 64 * 1024;
 

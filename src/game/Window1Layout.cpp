@@ -6,9 +6,11 @@
 
 #include "framework/Application.h"
 #include "framework/Design.h"
+#include "game/CallingSpeed.h"
 #include "game/Patterns.h"
 #include "game/Window1.h"
 #include "shared/BingoLetters.h"
+#include "shared/WindowDesign.h"
 
 namespace {
 
@@ -20,9 +22,9 @@ using fw::Place;
 using fw::Props;
 using fw::RGB;
 
-constexpr fw::Color Blue = RGB(0, 0, 255);
-constexpr fw::Color Black = RGB(0, 0, 0);
-constexpr fw::Color White = RGB(255, 255, 255);
+using fw::colors::Black;
+using fw::colors::Blue;
+using fw::colors::White;
 const char* const HelveticaNeue = "Helvetica Neue";
 
 // A centred label; size 0 leaves the font at its standard size.
@@ -89,7 +91,8 @@ fw::DesignTable Design() {
                Bind<&fw::Timer::Action, &Window1::Timer1_Action>});
   d.push_back({Kind<fw::Slider>, "Slider1", -1,
                Join(Place(529, 480, 195, 21),
-                    {{"Minimum", 1000}, {"Maximum", 26000}, {"Value", 7000}, {"LineStep", 1}, {"PageStep", 20},
+                    {{"Minimum", callingspeed::SliderMinimum}, {"Maximum", callingspeed::SliderMaximum},
+                     {"Value", callingspeed::DesignValue}, {"LineStep", 1}, {"PageStep", 20},
                      {"LiveScroll", true}, {"TickStyle", 0}, {"TabStop", true}, {"TabIndex", 90}}),
                Bind<&fw::Slider::ValueChanged, &Window1::Slider1_ValueChanged>});
   d.push_back(Text("StaticText8", -1, Place(516, 456, 40, 20), "Slow", "System", 0, Black, 91));
@@ -130,12 +133,9 @@ fw::DesignTable Design() {
 void Window1::Layout() {
   // The application's menu bar, which the application object was given at start-up.
   SetMenuBar(fw::Application::Running().GetMenuBar());
-  Apply({{"Width", 800},        {"Height", 552},         {"MinWidth", 800},          {"MinHeight", 552},
-         {"MaxWidth", 32000},   {"MaxHeight", 32000},    {"Placement", 0},           {"Frame", 0},
-         {"Title", std::string()}, {"Visible", true},    {"Resizeable", true},       {"LiveResize", false},
-         {"CloseButton", true}, {"MinimizeButton", true}, {"MaximizeButton", false}, {"FullScreen", false},
-         {"MenuBarVisible", true}, {"HasBackColor", false}, {"BackColor", White},    {"Composite", false},
-         {"MacProcID", 0}});
+  // The title bar shows no title; the design size is also the smallest.
+  Apply(windowdesign::Settings(
+      {.title = "", .width = 800, .height = 552, .minWidth = 800, .minHeight = 552, .resizeable = true}));
 }
 
 void Window1::CreateControls() { fw::BuildControls(*this, Design()); }

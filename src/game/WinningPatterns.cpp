@@ -3,10 +3,8 @@
 #include "game/Patterns.h"
 #include "game/Window1.h"
 
-namespace {
-constexpr fw::Color Black = fw::RGB(0, 0, 0);
-constexpr fw::Color White = fw::RGB(255, 255, 255);
-}  // namespace
+using fw::colors::Black;
+using fw::colors::White;
 
 void Window1::clearSpots() {
   for (int i = 0; i <= 24; ++i) Spot(i).SetFillColor(White);

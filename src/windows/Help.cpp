@@ -11,7 +11,7 @@
 #include "windows/MenuBar2.h"
 
 namespace {
-constexpr fw::Color HeadingBlue = fw::RGB(0, 0, 255);
+constexpr fw::Color HeadingBlue = fw::colors::Blue;
 
 fw::DesignTable Design() {
   return {
@@ -20,7 +20,7 @@ fw::DesignTable Design() {
                 {{"LockLeft", false},        {"LockTop", false},        {"LockRight", false},
                  {"LockBottom", false},      {"Text", helptext::Text()}, {"TextFont", std::string("System")},
                  {"Bold", false},            {"Italic", false},         {"Underline", false},
-                 {"TextColor", fw::RGB(0, 0, 0)}, {"BackColor", fw::RGB(255, 255, 255)},
+                 {"TextColor", fw::colors::Black}, {"BackColor", fw::colors::White},
                  {"Styled", true},           {"Multiline", true},       {"Border", true},
                  {"ScrollbarVertical", true}, {"ScrollbarHorizontal", false}, {"ReadOnly", false},
                  {"LimitText", 0},           {"AcceptTabs", false},     {"Alignment", 0},

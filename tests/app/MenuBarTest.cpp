@@ -1,5 +1,7 @@
-// The main menu bar: its eight menus and 37 entries, the one shared instance, the two families
-// of accessors, and the toolkit's menu bar that mirrors it on the main window.
+// The main menu bar: its eight menus, the one shared instance, the two families of accessors,
+// and the toolkit's menu bar that mirrors it on the main window. The entries of the Print Batch
+// Size, Font Color and Sound menus are the rows of the settings tables: MenuCommandsTest walks
+// those tables through the real menus, so they are not written out again here.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -29,7 +31,11 @@ struct EntryRow {
 struct MenuRow {
   EntryRow title;
   std::vector<EntryRow> items;
+  bool settingsTable = false;  // the entries are the rows of a settings table
 };
+
+// An entry of a settings table: a plain item with no shortcut.
+const EntryRow TableRow{Kind::Plain, "", "", ""};
 
 constexpr Kind P = Kind::Plain;
 
@@ -47,31 +53,22 @@ const std::vector<MenuRow> Menus = {
       {P, "EditClear", "Clear", ""},
       {P, "UntitledMenu0", "-", nullptr},
       {P, "EditSelectAll", "Select &All", "Cmd+A"}}},
-    {{P, "PrintBatchSizeMenu", "Print Batch Size", ""},
-     {{P, "PrintBatchSizeBingoSheets", "1 Bingo Sheet", ""},
-      {P, "PrintBatchSizeBingoSheets1", "5 Bingo Sheets", ""},
-      {P, "PrintBatchSizeBingoSheets2", "10 Bingo Sheets", ""},
-      {P, "PrintBatchSizeBingoSheets3", "20 Bingo Sheets", ""},
-      {P, "PrintBatchSizeBingoSheets4", "50 Bingo Sheets", ""},
-      {P, "PrintBatchSizeBingoSheets5", "100 Bingo Sheets", ""}}},
-    {{P, "FontColorMenu", "Font Color", ""},
-     {{P, "FontColorBlue", "Blue", ""},
-      {P, "FontColorGreen", "Green", ""},
-      {P, "FontColorRed", "Red", ""},
-      {P, "FontColorOrange", "Orange", ""},
-      {P, "FontColorPurple", "Purple", ""},
-      {P, "FontColorBlack", "Black", ""}}},
-    {{P, "SoundMenu", "Sound", ""}, {{P, "SoundOn", "On", ""}, {P, "SoundOff", "Off", ""}}},
+    {{P, "PrintBatchSizeMenu", "Print Batch Size", ""}, {}, true},
+    {{P, "FontColorMenu", "Font Color", ""}, {}, true},
+    {{P, "SoundMenu", "Sound", ""}, {}, true},
     {{P, "ReferenceMenu", "References", ""}, {{P, "ReferenceShow", "Show References", ""}}},
     {{Kind::Apple, "CheckforUpdateMenu", "Check for Update", ""}, {{P, "CheckforUpdateCheckNow", "Check Now", ""}}},
     {{P, "HelpMenu", "Help ", ""},
      {{P, "Helpshow", "Show Help", ""}, {Kind::Apple, "VelloranHelpAbout", "About...", ""}}},
 };
 
+// A table row's name and text are the table's, checked where the table is walked.
 void ExpectEntry(const fw::MenuItem& item, const EntryRow& row) {
-  SCOPED_TRACE(row.name);
-  EXPECT_EQ(item.Name(), row.name);
-  EXPECT_EQ(item.Text(), row.text);
+  SCOPED_TRACE(row.name.empty() ? item.Name() : row.name);
+  if (!row.name.empty()) {
+    EXPECT_EQ(item.Name(), row.name);
+    EXPECT_EQ(item.Text(), row.text);
+  }
   EXPECT_EQ(item.KeyboardShortcut(), row.shortcut ? row.shortcut : "");
   EXPECT_EQ(item.IsSeparator(), row.shortcut == nullptr);
   EXPECT_TRUE(item.AutoEnable());
@@ -94,15 +91,15 @@ TEST_F(MenuBar, HoldsEightMenusOfEntriesAsTheTableBeforeAnyMark) {
   startup::EarlyStartup();  // the bar exists, and is unmarked, before the main window opens
   MenuBar1& bar = MenuBar1::Instance();
   ASSERT_EQ(bar.Count(), static_cast<int>(Menus.size()));
-  int entries = 0;
   for (int m = 0; m < bar.Count(); ++m) {
     const MenuRow& row = Menus[static_cast<size_t>(m)];
     ExpectEntry(bar.Item(m), row.title);
-    ASSERT_EQ(bar.Item(m).Count(), static_cast<int>(row.items.size())) << row.title.name;
-    for (int i = 0; i < bar.Item(m).Count(); ++i) ExpectEntry(bar.Item(m).Item(i), row.items[static_cast<size_t>(i)]);
-    entries += 1 + bar.Item(m).Count();
+    if (!row.settingsTable) {
+      ASSERT_EQ(bar.Item(m).Count(), static_cast<int>(row.items.size())) << row.title.name;
+    }
+    for (int i = 0; i < bar.Item(m).Count(); ++i)
+      ExpectEntry(bar.Item(m).Item(i), row.settingsTable ? TableRow : row.items[static_cast<size_t>(i)]);
   }
-  EXPECT_EQ(entries, 37);
   EXPECT_TRUE(harness::CheckedEntries(bar).empty());
 }
 
@@ -124,10 +121,12 @@ TEST_F(MenuBar, ShowsOnTheMainWindowWithItsTextsAndShortcuts) {
     QAction* title = titles[static_cast<qsizetype>(m)];
     EXPECT_EQ(title->text().toStdString(), Menus[m].title.text);
     ASSERT_NE(title->menu(), nullptr);
+    if (Menus[m].settingsTable) continue;
+    const std::vector<EntryRow>& rows = Menus[m].items;
     const QList<QAction*> items = title->menu()->actions();
-    ASSERT_EQ(items.size(), static_cast<qsizetype>(Menus[m].items.size()));
-    for (size_t i = 0; i < Menus[m].items.size(); ++i) {
-      const EntryRow& row = Menus[m].items[i];
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const EntryRow& row = rows[i];
       QAction* item = items[static_cast<qsizetype>(i)];
       SCOPED_TRACE(row.name);
       EXPECT_EQ(item->isSeparator(), row.shortcut == nullptr);

@@ -8,14 +8,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <array>
 #include <cstdlib>
-#include <map>
+#include <functional>
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "framework/Errors.h"
 #include "framework/Menu.h"
+#include "game/Choices.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
@@ -37,50 +41,55 @@ bool Handled(const std::string& name) {
   return result;
 }
 
-enum class Group { Batch, Colour, Sound };  // in the order of their menus on the bar
-
-struct RadioCase {
-  std::string item;
-  Group group;
-  int number;          // SoundFlag (0 or 1) or BatchSize
-  std::string colour;  // FontColor
-  fw::Color scheme;
-  bool returns;
-};
-
-const RadioCase RadioCases[] = {
-    {"SoundOff", Group::Sound, 0, "", {}, false},
-    {"SoundOn", Group::Sound, 1, "", {}, false},
-    {"PrintBatchSizeBingoSheets1", Group::Batch, 5, "", {}, false},
-    {"PrintBatchSizeBingoSheets2", Group::Batch, 10, "", {}, false},
-    {"PrintBatchSizeBingoSheets3", Group::Batch, 20, "", {}, false},
-    {"PrintBatchSizeBingoSheets4", Group::Batch, 50, "", {}, false},
-    {"PrintBatchSizeBingoSheets5", Group::Batch, 100, "", {}, false},
-    {"PrintBatchSizeBingoSheets", Group::Batch, 1, "", {}, false},
-    {"FontColorGreen", Group::Colour, 0, "Green", fw::RGB(8, 152, 1), true},
-    {"FontColorRed", Group::Colour, 0, "Red", fw::RGB(255, 0, 0), true},
-    {"FontColorOrange", Group::Colour, 0, "Orange", fw::RGB(255, 150, 0), true},
-    {"FontColorPurple", Group::Colour, 0, "Purple", fw::RGB(242, 0, 255), true},
-    {"FontColorBlack", Group::Colour, 0, "Black", fw::RGB(0, 0, 0), true},
-    {"FontColorBlue", Group::Colour, 0, "Blue", fw::RGB(0, 0, 255), true},
-};
-
-// Puts a value into the group's global that no item stands for.
-void Unsettle(Group group) {
-  if (group == Group::Sound) Module1::SoundFlag = !Module1::SoundFlag;
-  if (group == Group::Batch) Module1::BatchSize = 7;
-  if (group == Group::Colour) Module1::FontColor = "Pink";
+// The toolkit's menu on the main window under that title.
+QMenu* ShownMenu(Window1& w, const std::string& title) {
+  for (QAction* action : w.Frame()->menuBar()->actions())
+    if (action->text().toStdString() == title) return action->menu();
+  return nullptr;
 }
 
-void ExpectGlobal(const RadioCase& c, Window1& w) {
-  if (c.group == Group::Sound) {
-    EXPECT_EQ(Module1::SoundFlag, c.number == 1);
-  } else if (c.group == Group::Batch) {
-    EXPECT_EQ(Module1::BatchSize, c.number);
-  } else {
-    EXPECT_EQ(Module1::FontColor, c.colour);
-    EXPECT_EQ(Module1::C, c.scheme);
-    EXPECT_EQ(w.ThisCall().TextColor(), c.scheme);
+// The checked entries of the bar's menu of that name.
+Names MarkedIn(const char* menu) { return CheckedEntries(Item(menu)); }
+
+// One settings table and its menu: where it shows, what its handlers answer, the global it
+// writes, and how to put a value there that no entry stands for.
+template <class Entry, size_t N>
+struct Group {
+  const char* menu;   // the item name of its menu
+  const char* title;  // the menu's text on the bar
+  const std::array<Entry, N>& table;
+  bool returns;  // what each handler of the group answers
+  std::function<std::string(const Entry&)> text;
+  std::function<void()> unsettle;
+  std::function<void(const Entry&, Window1&)> expectValue;
+};
+
+// Walks the table in order: the entry's item shows its text at the entry's place in the real
+// menu, and triggering that action (as a person's choice does) writes the entry's value and
+// leaves its item the only marked one of the group. A row added to a table without a handler
+// bound to it, or bound to another row's handler, fails here.
+template <class Entry, size_t N>
+void ExpectEveryChoiceTakesEffect(Window1& w, const Group<Entry, N>& group) {
+  SCOPED_TRACE(group.title);
+  QMenu* shown = ShownMenu(w, group.title);
+  ASSERT_NE(shown, nullptr);
+  const QList<QAction*> actions = shown->actions();
+  ASSERT_EQ(actions.size(), static_cast<qsizetype>(N));
+  for (size_t i = 0; i < N; ++i) {
+    const Entry& entry = group.table[i];
+    SCOPED_TRACE(entry.item);
+    QAction* action = actions[static_cast<qsizetype>(i)];
+    EXPECT_EQ(action, Item(entry.item).Action());
+    EXPECT_EQ(action->text().toStdString(), group.text(entry));
+    group.unsettle();
+    action->trigger();
+    group.expectValue(entry, w);
+    EXPECT_EQ(MarkedIn(group.menu), Names{entry.item});
+    // The handler's own answer, which the framework's dispatch receives.
+    group.unsettle();
+    EXPECT_EQ(Handled(entry.item), group.returns);
+    group.expectValue(entry, w);
+    EXPECT_EQ(MarkedIn(group.menu), Names{entry.item});
   }
 }
 
@@ -95,26 +104,35 @@ class MenuCommands : public harness::ProgramTest {};
 
 }  // namespace
 
-TEST_F(MenuCommands, RadioGroupsWriteTheirGlobalAndMarkOnlyTheChosenItem) {
+TEST_F(MenuCommands, EveryEntryOfTheSettingsTablesSetsItsValueAndMarksOnlyItsItem) {
   Window1& w = harness::StartProgram();
-  std::map<Group, std::string> marked = {
-      {Group::Batch, "PrintBatchSizeBingoSheets"}, {Group::Colour, "FontColorBlue"}, {Group::Sound, "SoundOn"}};
-  for (const RadioCase& c : RadioCases) {
-    SCOPED_TRACE(c.item);
-    Unsettle(c.group);
-    EXPECT_EQ(Handled(c.item), c.returns);
-    marked[c.group] = c.item;
-    ExpectGlobal(c, w);
-    EXPECT_EQ(CheckedEntries(MenuBar1::Instance()),
-              (Names{marked[Group::Batch], marked[Group::Colour], marked[Group::Sound]}));
-
-    // The same through the toolkit's action, which would toggle its own mark if left alone.
-    Unsettle(c.group);
-    Item(c.item).Action()->trigger();
-    ExpectGlobal(c, w);
-    EXPECT_EQ(CheckedEntries(MenuBar1::Instance()),
-              (Names{marked[Group::Batch], marked[Group::Colour], marked[Group::Sound]}));
-  }
+  ExpectEveryChoiceTakesEffect(
+      w, Group<choices::BatchSize, choices::BatchSizes.size()>{
+             "PrintBatchSizeMenu", "Print Batch Size", choices::BatchSizes, false,
+             [](const choices::BatchSize& e) { return std::string(e.text); }, [] { Module1::BatchSize = 7; },
+             [](const choices::BatchSize& e, Window1&) { EXPECT_EQ(Module1::BatchSize, e.value); }});
+  ExpectEveryChoiceTakesEffect(
+      w, Group<choices::Colour, choices::Colours.size()>{
+             "FontColorMenu", "Font Color", choices::Colours, true,
+             [](const choices::Colour& e) { return std::string(e.value); },
+             [&w] {
+               Module1::FontColor = "Pink";
+               Module1::C = fw::RGB(1, 2, 3);
+               w.ThisCall().SetTextColor(fw::RGB(1, 2, 3));
+             },
+             [](const choices::Colour& e, Window1& shown) {
+               EXPECT_EQ(Module1::FontColor, e.value);
+               EXPECT_EQ(Module1::C, e.rgb);
+               EXPECT_EQ(shown.ThisCall().TextColor(), e.rgb);
+             }});
+  ExpectEveryChoiceTakesEffect(
+      w, Group<choices::Sound, choices::Sounds.size()>{
+             "SoundMenu", "Sound", choices::Sounds, false, [](const choices::Sound& e) { return std::string(e.text); },
+             [] { Module1::SoundFlag = !Module1::SoundFlag; },
+             [](const choices::Sound& e, Window1&) { EXPECT_EQ(Module1::SoundFlag, e.value); }});
+  // Each group kept its own mark through the others' choices: the last entry of each table.
+  EXPECT_EQ(CheckedEntries(MenuBar1::Instance()),
+            (Names{choices::BatchSizes.back().item, choices::Colours.back().item, choices::Sounds.back().item}));
 }
 
 TEST_F(MenuCommands, AStoredBatchSizeOutsideTheSizesMarksNothingUntilAChoice) {

@@ -82,12 +82,12 @@ const WindowCase SelfTest{"SelfTest", []() -> fw::Window& { return selfTest::Ins
 
 auto CaseName(const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); }
 
-// Windows with neither a default nor a cancel button: Return and Escape change nothing.
+// Windows with neither a default nor a cancel button: Return, Enter and Escape change nothing.
 class PlainWindowKeys : public harness::ProgramTest, public testing::WithParamInterface<WindowCase> {};
 
 }  // namespace
 
-TEST_P(PlainWindowKeys, ReturnAndEscapePressNothing) {
+TEST_P(PlainWindowKeys, ReturnEnterAndEscapePressNothing) {
   harness::StartProgram();
   fw::Window& window = GetParam().open();
   window.Show();
@@ -95,8 +95,7 @@ TEST_P(PlainWindowKeys, ReturnAndEscapePressNothing) {
   for (int i = 0; i < window.ControlCount(); ++i)
     if (auto* button = dynamic_cast<fw::PushButton*>(&window.ControlAt(i)))
       button->Action = [&pressed](fw::PushButton&) { ++pressed; };
-  PressOn(window, Qt::Key_Escape);
-  PressOn(window, Qt::Key_Return);
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) PressOn(window, key);
   EXPECT_EQ(pressed, 0);
   EXPECT_TRUE(window.Visible());
   EXPECT_TRUE(harness::Seen().urls.empty());

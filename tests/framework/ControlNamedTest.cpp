@@ -26,15 +26,17 @@ class ControlNamed : public harness::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     window_ = new fw::Window();  // closed, and so destroyed, by TearDown
-    window_->New<fw::Label>("Caption");
-    window_->New<fw::Rectangle>("Cell", 0);
-    window_->New<fw::Rectangle>("Cell", 1);
+    caption_ = &window_->New<fw::Label>("Caption");
+    cells_[0] = &window_->New<fw::Rectangle>("Cell", 0);
+    cells_[1] = &window_->New<fw::Rectangle>("Cell", 1);
   }
   void TearDown() override {
     window_->Close();
     ProgramTest::TearDown();
   }
   fw::Window* window_ = nullptr;
+  fw::Label* caption_ = nullptr;
+  fw::Rectangle* cells_[2] = {};
 };
 
 // Asks for a push button where the window has none: each failure is the same exception.
@@ -50,9 +52,14 @@ std::string FailureOf(const fw::Window& window, const Lookup& lookup) {
   return "no exception";
 }
 
-TEST_F(ControlNamed, FindsTheControlOfThatNameAndIndexAsItsClass) {
-  EXPECT_EQ(&fw::ControlNamed<fw::Label>(*window_, "Caption"), window_->ControlByName("Caption"));
-  EXPECT_EQ(&fw::ControlNamed<fw::Rectangle>(*window_, "Cell", 1), window_->ControlByNameIndex("Cell", 1));
+TEST_F(ControlNamed, FindsTheControlThatWasCreatedUnderThatNameAndIndex) {
+  EXPECT_EQ(&fw::ControlNamed<fw::Label>(*window_, "Caption"), caption_);
+  // The elements of a control array share the name; the index tells them apart.
+  EXPECT_EQ(&fw::ControlNamed<fw::Rectangle>(*window_, "Cell", 0), cells_[0]);
+  EXPECT_EQ(&fw::ControlNamed<fw::Rectangle>(*window_, "Cell", 1), cells_[1]);
+  // Found again after a later control: the lookup does not depend on what was created last.
+  window_->New<fw::Label>("Later");
+  EXPECT_EQ(&fw::ControlNamed<fw::Label>(*window_, "Caption"), caption_);
 }
 
 TEST_F(ControlNamed, AMissingControlAndOneOfAnotherClassAreBothANilObjectException) {

@@ -1,5 +1,6 @@
 // An error that escapes a handler never reaches the toolkit's event loop: the one
-// unhandled-exception routine names it in a message box and the application quits.
+// unhandled-exception routine names it in a message box and the application quits. The exit
+// status that the program's process then ends with is read in tests/app/ExitStatusTest.cpp.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDebug>
 #include <QMainWindow>
+#include <QMetaProperty>
 #include <QTest>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "framework/Application.h"
 #include "framework/Errors.h"
@@ -14,6 +18,7 @@
 #include "framework/Menu.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
+#include "support/Harness.h"
 #include "support/ProgramTest.h"
 
 namespace {
@@ -56,10 +61,48 @@ INSTANTIATE_TEST_SUITE_P(
                     TypoCase{"OtherKindsSetting", {}, {{"FillColor", fw::RGB(0, 0, 0)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// Every property the toolkit reports for the widget and the widgets inside it, by name.
+std::map<std::string, QString> Properties(const QWidget& top) {
+  std::map<std::string, QString> all;
+  QList<const QObject*> objects = {&top};
+  for (const QWidget* inner : top.findChildren<QWidget*>()) objects.push_back(inner);
+  for (int o = 0; o < objects.size(); ++o) {
+    const QMetaObject* meta = objects[o]->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+      const QMetaProperty property = meta->property(i);
+      QVariant value = property.read(objects[o]);
+      QString shown;
+      QDebug(&shown) << value;
+      all[std::to_string(o) + " " + meta->className() + "." + property.name()] = shown;
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
 TEST_F(WindowSettings, InertSettingsAreAcceptedWhereTheyChangeNothing) {
   fw::Window window;
-  EXPECT_NO_THROW(window.Apply({{"Placement", 0}, {"LiveResize", false}, {"MacProcID", 0}}));
-  EXPECT_NO_THROW(window.New<fw::Label>("Label1").Apply({{"TextUnit", 0}, {"TabIndex", 3}, {"LockLeft", true}}));
+  window.Apply({{"Width", 300}, {"Height", 200}, {"Title", std::string("Inert")}});
+  fw::Label& label = window.New<fw::Label>("Label1");
+  label.Apply({{"Text", std::string("Calls")}, {"Width", 80}, {"Height", 20}});
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Frame()));
+  const auto before = Properties(*window.Frame());
+
+  // Values other than the designs' own as well: an inert setting is ignored whatever it holds.
+  window.Apply({{"Placement", 2}, {"LiveResize", true}, {"MacProcID", 1986}, {"MaxWidth", 100}, {"MaxHeight", 100},
+                {"FullScreen", true}, {"MenuBarVisible", false}, {"Composite", true}, {"HasBackColor", true},
+                {"BackColor", fw::RGB(255, 0, 0)}});
+  label.Apply({{"TextUnit", 2}, {"TabIndex", 3}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", true},
+               {"LockBottom", true}, {"UseFocusRing", false}, {"Selectable", true}, {"Format", std::string("#.00")},
+               {"Mask", std::string("999")}, {"AcceptFocus", true}});
+  harness::Settle();
+  const auto after = Properties(*window.Frame());
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [name, value] : before) EXPECT_EQ(after.at(name), value) << name;
 }
 
 TEST_F(WindowSettings, ItalicUnderlineAndHelpTagReachTheWidget) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -147,7 +148,11 @@ TEST_F(GameEngine, StartAndContinueCallAtOnceLaterCallsComeFromTheTimer) {
   harness::Click(w->PauseContinue());
   ExpectState(*w, Paused);
   const int paused = Module1::Balls;
-  harness::Wait(60);
+  // Had the pause left the calling timer running, its next tick (due within 10 ms) would come
+  // before this probe, which falls due later: the toolkit fires timers in the order they fall due.
+  bool probed = false;
+  QTimer::singleShot(30, Qt::PreciseTimer, w->Frame(), [&probed] { probed = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&probed] { return probed; }, 5000));
   EXPECT_EQ(Module1::Balls, paused);
 
   harness::Click(w->PauseContinue());

@@ -100,11 +100,4 @@ TEST_F(Graphics, NextPageStartsANewPageAndNothingDrawnPrintsNoPage) {
   EXPECT_TRUE(Printed([](fw::Graphics&) {}).empty());
 }
 
-class PrintDialog : public harness::ProgramTest {};
-
-TEST_F(PrintDialog, CancelGivesNoSurface) {
-  fw::seams().printDialog = [] { return fw::PrintAnswer{}; };
-  EXPECT_EQ(fw::OpenPrinterDialog(), nullptr);
-}
-
 }  // namespace

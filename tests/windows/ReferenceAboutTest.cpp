@@ -1,10 +1,7 @@
 // The references window and the about box: their buttons hand addresses to the browser, the
-// about box shows the running version, and each window exists once.
+// about box shows the running version, and each window exists once. Their keys are pressed with
+// the other secondary windows' in tests/app/WindowKeysTest.cpp.
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QMainWindow>
-#include <QTest>
 
 #include "shared/Addresses.h"
 #include "app/App.h"
@@ -79,20 +76,4 @@ TEST_F(SecondaryWindows, EachMenuCommandTwiceGivesOneWindow) {
   EXPECT_FALSE(harness::IsOpen<Reference>());
   App::Instance().ReferenceShow_Action();
   EXPECT_TRUE(Reference::Instance().Visible());
-}
-
-TEST_F(SecondaryWindows, ReturnAndEscapePressNoButton) {
-  harness::StartProgram();
-  App::Instance().ReferenceShow_Action();
-  App::Instance().VelloranHelpAbout_Action();
-  for (fw::Window* window : std::initializer_list<fw::Window*>{&Reference::Instance(), &AboutBox::Instance()}) {
-    window->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->Frame()));
-    // Where the person's keys go: the focused control, else the window.
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window->Frame();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(target, key);
-  }
-  EXPECT_TRUE(Seen().urls.empty());
-  EXPECT_TRUE(harness::IsOpen<Reference>());
-  EXPECT_TRUE(harness::IsOpen<AboutBox>());
 }
