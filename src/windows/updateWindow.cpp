@@ -62,6 +62,7 @@ fw::PushButton& updateWindow::PushButton1() const { return fw::ControlNamed<fw::
 
 void updateWindow::Event_Open() {
   ProgressBar1().SetMaximum(0);  // activity without progress
+  hp().SetLimits(TransferLimits);
   hp().Get(addresses::UpdateFile());
   // The game goes on while the request is under way.
   FocusMainWindow();

@@ -17,6 +17,14 @@ class updateWindow : public fw::Window {
   // The live Update window, built when there is none; building it sends the request.
   static updateWindow& Instance();
 
+  // What the request for the update file may take. The file is a few hundred bytes from the
+  // maker's own server; anything far larger, far slower or sent elsewhere is no update file.
+  static constexpr fw::HTTPLimits TransferLimits{
+      30000,      // milliseconds without receiving a byte
+      64 * 1024,  // bytes of body
+      10,         // redirects in a row, each within the same scheme, host and port
+  };
+
   fw::Label& Label1() const;
   fw::ProgressBar& ProgressBar1() const;
   fw::HTTPSocket& hp() const;

@@ -1,7 +1,8 @@
 // The update check against a real HTTP server on 127.0.0.1: current, newer, lower, a fourth
-// field, an empty body, an HTTP error status, a broken connection, a reply that comes late, and
-// what a hostile or broken server may send: markup, a cut or endless body, a silent server,
-// redirects, other charsets.
+// field, an empty body, a reply that is no update file (an HTTP error status, a login page), a
+// broken connection, a reply that comes late, and what a hostile or broken server may send:
+// markup, broken framing, a cut or endless body, a silent or slow server, redirects, other
+// charsets.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 
 #include "shared/Addresses.h"
 #include "app/App.h"
@@ -358,6 +360,16 @@ TEST_P(TransferFails, AsACommunicationErrorWithItsCode) {
 
 const std::string FreeNewFile = "<CurrentVersion>9.9.9</CurrentVersion><Description>Faster.</Description><Free>Yes</Free>";
 
+// A chunked 200 reply with the given chunked body, as the server sends it.
+std::string Chunked(const std::string& body) { return Reply("200 OK\r\nTransfer-Encoding: chunked", body); }
+
+// One chunk: its size in hexadecimal, its line end, the data, then what ends it.
+std::string ChunkOf(const std::string& data, const std::string& end = "\r\n") {
+  std::ostringstream size;
+  size << std::hex << data.size();
+  return size.str() + "\r\n" + data + end;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, TransferFails,
     testing::Values(
@@ -366,23 +378,47 @@ INSTANTIATE_TEST_SUITE_P(
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("200 OK\r\nContent-Length: 500", "<CurrentVersion>9.9.9</CurrentVersion><Free>Yes"));
                        },
-                       0},
-        FailedTransfer{"BrokenChunk",
+                       fw::HTTPSocket::CutShortError},
+        // A cut update file can still hold both version tags: it must not become an offer.
+        FailedTransfer{"BodyCutInsideAChunk",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Chunked("100\r\n" + FreeNewFile)); },
+                       fw::HTTPSocket::CutShortError},
+        FailedTransfer{"ChunkSizeNotHexadecimal",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Chunked("zz\r\n" + FreeNewFile + "\r\n0\r\n\r\n")); },
+                       fw::HTTPSocket::BrokenFramingError},
+        FailedTransfer{"ChunkSizeTooLarge",
                        [](harness::HttpTestServer& s) {
-                         s.RespondRaw(Reply("200 OK\r\nTransfer-Encoding: chunked", "100\r\n<CurrentVersion>9.9.9</CurrentVersion><Free>Yes"));
+                         s.RespondRaw(Chunked("ffffffffffffffff\r\n" + FreeNewFile + "\r\n0\r\n\r\n"));
                        },
-                       0},
+                       fw::HTTPSocket::BrokenFramingError},
+        FailedTransfer{"ChunkSizeNegative",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Chunked("-1\r\n" + FreeNewFile + "\r\n0\r\n\r\n")); },
+                       fw::HTTPSocket::BrokenFramingError},
+        FailedTransfer{"ChunkDataWithoutItsLineEnd",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Chunked(ChunkOf(FreeNewFile, "XX") + "0\r\n\r\n")); },
+                       fw::HTTPSocket::BrokenFramingError},
         FailedTransfer{"CorruptGzip",
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 35",
                                             std::string("\x1f\x8b\x08\x00not a gzip stream at all, really", 35)));
                        },
-                       0},
+                       fw::HTTPSocket::EncodedBodyError},
         FailedTransfer{"GzipCutShort",
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 40", "\x1f\x8b\x08"));
                        },
-                       0},
+                       fw::HTTPSocket::CutShortError},
+        FailedTransfer{"RedirectWithoutLocation",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Reply("302 Found\r\nContent-Length: 0")); },
+                       fw::HTTPSocket::RedirectWithoutTargetError},
+        FailedTransfer{"RedirectWithAnEmptyLocation",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Reply("301 Moved\r\nLocation: \r\nContent-Length: 0")); },
+                       fw::HTTPSocket::RedirectWithoutTargetError},
+        FailedTransfer{"RedirectToAnUnreadableLocation",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("307 Moved\r\nLocation: http://[::1/x\r\nContent-Length: 0"));
+                       },
+                       fw::HTTPSocket::RedirectWithoutTargetError},
         FailedTransfer{"RedirectLoop",
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("302 Found\r\nLocation: /Updates/velloran.xml\r\nContent-Length: 0"));
@@ -418,6 +454,63 @@ INSTANTIATE_TEST_SUITE_P(
                        fw::HTTPSocket::BodyLimitError}),
     [](const testing::TestParamInfo<FailedTransfer>& info) { return std::string(info.param.name); });
 
+// Replies framed in each way HTTP allows reach the check whole.
+struct Framed {
+  const char* name;
+  std::function<std::string()> reply;
+  friend void PrintTo(const Framed& c, std::ostream* os) { *os << c.name; }
+};
+
+class WellFramedReply : public UpdateCheck, public testing::WithParamInterface<Framed> {};
+
+TEST_P(WellFramedReply, IsReadAsTheUpdateFile) {
+  server_.RespondRaw(GetParam().reply());
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, WellFramedReply,
+    testing::Values(
+        Framed{"Http10EndedByTheClose", [] { return "HTTP/1.0 200 OK\r\n\r\n" + UpdateFile(Running()); }},
+        Framed{"ContentLength",
+               [] {
+                 return Reply("200 OK\r\nContent-Length: " + std::to_string(UpdateFile(Running()).size()),
+                              UpdateFile(Running()));
+               }},
+        Framed{"Chunked",
+               [] {
+                 const std::string file = UpdateFile(Running());
+                 return Chunked(ChunkOf(file.substr(0, 20)) + ChunkOf(file.substr(20)) + "0\r\n\r\n");
+               }},
+        Framed{"ContinueThenOk",
+               [] { return "HTTP/1.1 100 Continue\r\n\r\n" + Reply("200 OK", UpdateFile(Running())); }}),
+    [](const testing::TestParamInfo<Framed>& info) { return std::string(info.param.name); });
+
+// A server that sends its headers a byte at a time is slow, not silent: each byte received
+// starts the time limit afresh, however long the whole reply takes.
+TEST_F(UpdateCheck, AServerDrippingItsHeadersIsSlowNotSilent) {
+  const std::string headers = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n";
+  std::vector<std::string> pieces;
+  for (char byte : headers) pieces.emplace_back(1, byte);
+  pieces.push_back(UpdateFile(Running()));
+  // The limit is shortened as the silent server's test does: a pause is a thirtieth of it, while
+  // the headers alone take more than twice as long.
+  constexpr int Pause = 20, Limit = 600;
+  ASSERT_GT(headers.size() * Pause, 2u * Limit);
+  server_.RespondInPieces(pieces, Pause);
+  Check();
+  fw::HTTPSocket& socket = updateWindow::Instance().hp();
+  fw::HTTPLimits limits = socket.Limits();
+  limits.timeLimit = Limit;
+  socket.SetLimits(limits);
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+}
+
 TEST_F(UpdateCheck, ABodyOfExactlyTheLimitIsStillRead) {
   std::string file = UpdateFile(Newer());
   file += std::string(static_cast<size_t>(64 * 1024) - file.size(), ' ');
@@ -436,9 +529,13 @@ TEST_F(UpdateCheck, ASilentServerEndsAsACommunicationErrorAfterTheTimeLimit) {
   Check();
   ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
   fw::HTTPSocket& socket = updateWindow::Instance().hp();
-  EXPECT_EQ(socket.TimeLimit(), 30000);
-  EXPECT_EQ(socket.BodyLimit(), 64 * 1024);
-  socket.SetTimeLimit(100);
+  // The limits the update check states for its request.
+  EXPECT_EQ(socket.Limits().timeLimit, 30000);
+  EXPECT_EQ(socket.Limits().bodyLimit, 64 * 1024);
+  EXPECT_EQ(socket.Limits().redirectLimit, 10);
+  fw::HTTPLimits limits = socket.Limits();
+  limits.timeLimit = 100;
+  socket.SetLimits(limits);
   EXPECT_EQ(AwaitCommunicationError(), fw::HTTPSocket::TimeLimitError);
 }
 
