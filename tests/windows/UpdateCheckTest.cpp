@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, CurrentVersion,
     testing::Values(CurrentCase{"Same", 200, Running},
                     CurrentCase{"FourthFieldIgnored", 200, [] { return Running() + ".9"; }},
-                    CurrentCase{"HttpErrorStatusWithABodyIsStillRead", 500, Running}),
+                    CurrentCase{"AnyStatusFrom200To299", 203, Running}),
     [](const testing::TestParamInfo<CurrentCase>& info) { return std::string(info.param.name); });
 
 struct OfferCase {
@@ -264,12 +264,14 @@ TEST_F(UpdateCheck, TheFirstStartTagCountsEvenInsideAnotherElement) {
   EXPECT_EQ(Seen().dialogs[0].Explanation, "see <CurrentVersion>9.9.9</CurrentVersion>");
 }
 
-TEST_F(UpdateCheck, AMissingEndTagGivesAnEmptyValueAndTheCheckGoesOn) {
-  server_.Respond(200, "<CurrentVersion>" + Running() + "<Free>Yes</Free>");
+// Only the version must be there: a missing description or free flag reads as empty.
+TEST_F(UpdateCheck, AFileWithTheVersionAloneIsStillAnOffer) {
+  server_.Respond(200, "<CurrentVersion>9.9.9</CurrentVersion><Description>Faster.");
+  Seen().answers.push_back(CancelOffer);
   Check();
   AwaitOutcome();
   ASSERT_EQ(Seen().dialogs.size(), 1u);
-  EXPECT_EQ(Seen().dialogs[0].Message, Offer("", true));
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer("9.9.9", false));
   EXPECT_EQ(Seen().dialogs[0].Explanation, "");
 }
 
@@ -453,6 +455,50 @@ INSTANTIATE_TEST_SUITE_P(
         FailedTransfer{"EndlessBody", [](harness::HttpTestServer& s) { s.Endless(); },
                        fw::HTTPSocket::BodyLimitError}),
     [](const testing::TestParamInfo<FailedTransfer>& info) { return std::string(info.param.name); });
+
+// A reply that ends well but is not the update file: each cause has its code, and the check asks
+// once, never again by itself.
+struct NoUpdateFile {
+  const char* name;
+  std::string reply;
+  int code;
+  friend void PrintTo(const NoUpdateFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class NotTheUpdateFile : public UpdateCheck, public testing::WithParamInterface<NoUpdateFile> {};
+
+TEST_P(NotTheUpdateFile, EndsAsACommunicationErrorWithItsCodeAfterOneRequest) {
+  server_.RespondRaw(GetParam().reply);
+  Check();
+  EXPECT_EQ(AwaitCommunicationError(), GetParam().code);
+  EXPECT_EQ(server_.Paths().size(), 1u);
+  EXPECT_TRUE(Seen().urls.empty());
+}
+
+const std::string LoginPage =
+    "<!DOCTYPE html><html><head><title>Welcome to the Harbour Hotel</title></head><body><form method=\"post\" "
+    "action=\"/login\">Room number <input name=\"room\"> <button>Connect</button></form></body></html>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NotTheUpdateFile,
+    testing::Values(
+        NoUpdateFile{"HotelLoginPage", Reply("200 OK\r\nContent-Type: text/html", LoginPage),
+                     updateWindow::NotAnUpdateFileError},
+        NoUpdateFile{"NotFoundPage", Reply("404 Not Found\r\nContent-Type: text/html", "<h1>404 Not Found</h1>"), 404},
+        // Even a server error page that carries an update file is no answer to trust.
+        NoUpdateFile{"ServerErrorWithAnUpdateFile", Reply("500 Internal Server Error", FreeNewFile), 500},
+        NoUpdateFile{"NotFoundWithoutABody", Reply("404 Not Found\r\nContent-Length: 0"), 404},
+        NoUpdateFile{"UnavailablePage", Reply("503 Service Unavailable", "<p>Down for maintenance</p>"), 503},
+        NoUpdateFile{"NotModifiedIsNoReply", Reply("304 Not Modified"), 304},
+        NoUpdateFile{"VersionWithoutItsEndTag",
+                     Reply("200 OK", "<CurrentVersion>9.9.9<Description>Faster.</Description><Free>Yes</Free>"),
+                     updateWindow::NotAnUpdateFileError},
+        NoUpdateFile{"EndTagBeforeTheStartTag",
+                     Reply("200 OK", "</CurrentVersion><CurrentVersion>9.9.9<Free>Yes</Free>"),
+                     updateWindow::NotAnUpdateFileError},
+        NoUpdateFile{"VersionWithoutItsStartTag", Reply("200 OK", "9.9.9</CurrentVersion><Free>Yes</Free>"),
+                     updateWindow::NotAnUpdateFileError}),
+    [](const testing::TestParamInfo<NoUpdateFile>& info) { return std::string(info.param.name); });
 
 // Replies framed in each way HTTP allows reach the check whole.
 struct Framed {
