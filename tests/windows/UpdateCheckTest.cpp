@@ -117,6 +117,7 @@ class UpdateCheck : public harness::ProgramTest {
 }  // namespace
 
 TEST_F(UpdateCheck, SelfTestShowsTheRunningVersionAndTheCheckAsksForTheUpdateFileWhileTheBarIsBusy) {
+  server_.Respond(200, UpdateFile(Running()));
   server_.Hold();
   EXPECT_TRUE(App::Instance().CheckforUpdateCheckNow_Action());
   selfTest& self = selfTest::Instance();
@@ -133,10 +134,15 @@ TEST_F(UpdateCheck, SelfTestShowsTheRunningVersionAndTheCheckAsksForTheUpdateFil
   ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
   EXPECT_EQ(server_.Paths(), std::vector<std::string>{"/Updates/velloran.xml"});
 
-  // A second press while it is open only brings it forward: no second request.
+  // A second press while it is open only brings it forward: no second request. A second
+  // request would drop the first and wait unanswered, so the first one's answer reaching the
+  // window shows there was none.
   harness::Click(self.PushButton1());
   EXPECT_EQ(&updateWindow::Instance(), &update);
-  harness::Wait(50);
+  server_.Release();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
   EXPECT_EQ(server_.Paths().size(), 1u);
 }
 
@@ -232,8 +238,6 @@ TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancel
   updateWindow& idle = updateWindow::Instance();
   EXPECT_EQ(idle.Label1().Text(), "Checking for update...");
   EXPECT_FALSE(idle.ProgressBar1().Visible());
-  harness::Wait(50);
-  EXPECT_EQ(server_.Paths().size(), 1u);
 
   harness::Click(idle.PushButton1());
   harness::Settle();
@@ -241,6 +245,7 @@ TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancel
   Seen().answers.push_back(CancelOffer);
   harness::Click(selfTest::Instance().PushButton1());
   AwaitOutcome(1);
+  // The idle window asked for nothing more: the new check's request is the second.
   EXPECT_EQ(server_.Paths().size(), 2u);
   EXPECT_EQ(Seen().dialogs.size(), 2u);
 }
@@ -275,6 +280,9 @@ TEST_F(UpdateCheck, AFileWithTheVersionAloneIsStillAnOffer) {
   EXPECT_EQ(Seen().dialogs[0].Explanation, "");
 }
 
+// The cancelled request's answer is on the wire before a new check starts: were it to reach the
+// program, it would do so before the new check's answer, and its "current" notice would close
+// the Self Test window.
 TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
   server_.Respond(200, UpdateFile(Running()));
   server_.Hold();
@@ -282,11 +290,16 @@ TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
   harness::Click(updateWindow::Instance().PushButton1());
   server_.Release();  // the server answers before the client has seen the close
-  harness::Wait(200);
-  EXPECT_TRUE(Seen().dialogs.empty());
   EXPECT_FALSE(harness::IsOpen<updateWindow>());
+
+  server_.Respond(200, UpdateFile(Newer()));
+  Seen().answers.push_back(CancelOffer);
+  harness::Click(selfTest::Instance().PushButton1());
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer(Newer(), true));
   EXPECT_TRUE(harness::IsOpen<selfTest>());
-  EXPECT_EQ(server_.Paths().size(), 1u);
+  EXPECT_EQ(server_.Paths().size(), 2u);
 }
 
 // Text from the server reaches the real offer as plain text on every label: markup shows as
