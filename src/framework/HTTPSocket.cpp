@@ -1,13 +1,23 @@
+// The transfer runs on libcurl's multi interface, driven by the toolkit's event loop: libcurl
+// names the sockets it waits on and the time it next wants to be called, and a socket notifier
+// per socket and direction and one timer call it back. Everything runs on the user-interface
+// thread; nothing here blocks.
 #include "framework/HTTPSocket.h"
 
-#include <QCloseEvent>
+#include <curl/curl.h>
+
+#include <QEvent>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QSocketNotifier>
 #include <QStringDecoder>
 #include <QTimer>
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
 
 #include "framework/Dispatch.h"
+#include "framework/Errors.h"
 #include "framework/private/QtConvert.h"
 #include "framework/Window.h"
 
@@ -15,216 +25,331 @@ namespace fw {
 
 namespace {
 
-// Qt reports an HTTP error status as an error of its own, once the whole reply has arrived.
-// That is the server's answer, not a failed transfer: the page is still delivered.
-QNetworkReply::NetworkError ErrorOfStatus(int status) {
-  switch (status) {
-    case 400: return QNetworkReply::ProtocolInvalidOperationError;
-    case 401: return QNetworkReply::AuthenticationRequiredError;
-    case 403: return QNetworkReply::ContentAccessDenied;
-    case 404: return QNetworkReply::ContentNotFoundError;
-    case 405: return QNetworkReply::ContentOperationNotPermittedError;
-    case 407: return QNetworkReply::ProxyAuthenticationRequiredError;
-    case 409: return QNetworkReply::ContentConflictError;
-    case 410: return QNetworkReply::ContentGoneError;
-    case 418: return QNetworkReply::ProtocolInvalidOperationError;
-    case 500: return QNetworkReply::InternalServerError;
-    case 501: return QNetworkReply::OperationNotImplementedError;
-    case 503: return QNetworkReply::ServiceUnavailableError;
-    default: return status > 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
+// libcurl's process-wide set-up, once, before its first handle. It is never undone: handles may
+// live until the program ends.
+void InitialiseOnce() {
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (!ready) throw RuntimeException("the HTTP client could not be set up");
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The scheme, host and port of a URL, the port filled in from the scheme when not written;
+// nothing when the URL cannot be read.
+std::optional<std::string> PlaceOf(const std::string& url) {
+  CURLU* parts = curl_url();
+  std::optional<std::string> place;
+  if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    if (curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+      place = Lower(std::string(scheme) + "://" + host + ":" + port);
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
   }
+  curl_url_cleanup(parts);
+  return place;
 }
 
-bool TransferFailed(const QNetworkReply& reply, const QVariant& status) {
-  // An interim status (1xx) is never the last word of a complete reply.
-  if (status.isValid() && status.toInt() < 200) return true;
-  const QNetworkReply::NetworkError error = reply.error();
-  if (error == QNetworkReply::NoError) return false;
-  return !(status.isValid() && status.toInt() >= 400 && error == ErrorOfStatus(status.toInt()));
+bool IsRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-bool SamePlace(const QUrl& a, const QUrl& b) {
-  const int defaultPort = a.scheme().compare("https", Qt::CaseInsensitive) == 0 ? 443 : 80;
-  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
-         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort) == b.port(defaultPort);
-}
-
-// Whether the body came as it is, as asked for, not compressed or otherwise encoded.
-bool Unencoded(const QNetworkReply& reply) {
-  const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
-  return encoding.isEmpty() || encoding == "identity";
-}
-
-// The body as text, by the charset the reply names; UTF-8 when it names none or one unknown.
-std::string Decode(const QByteArray& body, const QNetworkReply& reply) {
-  const QString type = reply.header(QNetworkRequest::ContentTypeHeader).toString();
-  QString charset;
-  for (const QString& part : type.split(';')) {
+// The body as text, by the charset the reply's content type names; UTF-8 when it names none or
+// one unknown.
+std::string Decode(const std::string& body, const std::string& contentType) {
+  std::string charset;
+  for (const QString& part : ToQt(contentType).split(';')) {
     const QString field = part.trimmed();
-    if (field.startsWith("charset=", Qt::CaseInsensitive)) charset = field.mid(8).remove('"').remove('\'').trimmed();
+    if (field.startsWith("charset=", Qt::CaseInsensitive))
+      charset = FromQt(field.mid(8).remove('"').remove('\'').trimmed());
   }
-  const QByteArray name = charset.isEmpty() ? QByteArray("UTF-8") : charset.toLatin1();
-  QStringDecoder decoder(name.constData());
+  QStringDecoder decoder(charset.empty() ? "UTF-8" : charset.c_str());
   if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
-  const QString text = decoder.decode(body);
+  const QString text = decoder.decode(QByteArrayView(body.data(), static_cast<qsizetype>(body.size())));
   return FromQt(text);
+}
+
+// The code of a transfer that libcurl ended as failed.
+int CodeOf(CURLcode result, long systemError) {
+  switch (result) {
+    case CURLE_PARTIAL_FILE: return HTTPSocket::CutShortError;
+    case CURLE_FILESIZE_EXCEEDED: return HTTPSocket::BodyLimitError;
+    // A receive error with no error from the system is libcurl refusing the bytes it received
+    // (the chunked framing); with one, the connection itself broke.
+    case CURLE_RECV_ERROR: return systemError == 0 ? HTTPSocket::BrokenFramingError : result;
+    default: return result;
+  }
 }
 
 }  // namespace
 
-// Owns the toolkit's client and watches the window: closing it drops the request, so a late
-// answer can never reach a window that is gone or about to go.
+// Owns the transfer and watches the window: closing it drops the request, so a late answer can
+// never reach a window that is gone or about to go.
 struct HTTPSocket::Client : QObject {
   explicit Client(HTTPSocket& socket) : socket(socket) {
-    if (QMainWindow* frame = socket.Owner().Frame()) frame->installEventFilter(this);
+    InitialiseOnce();
+    multi = curl_multi_init();
+    if (multi == nullptr) throw RuntimeException("the HTTP client could not be set up");
+    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Client::OnSocket);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Client::OnTimer);
+    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+    wakeUp.setSingleShot(true);
+    QObject::connect(&wakeUp, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
     idle.setSingleShot(true);
-    idle.setInterval(30000);
     QObject::connect(&idle, &QTimer::timeout, this, [this] { Fail(TimeLimitError); });
+    if (QMainWindow* frame = socket.Owner().Frame()) frame->installEventFilter(this);
   }
-  ~Client() override { Drop(); }
+  ~Client() override {
+    Drop();
+    curl_multi_cleanup(multi);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Close) Drop();
     return QObject::eventFilter(watched, event);
   }
 
-  void Start(const QUrl& url) {
+  void Start(const std::string& url) {
+    if (!limited) throw RuntimeException("an HTTP request was started before its limits were set");
     Drop();
-    origin = url;
+    origin = PlaceOf(url).value_or("");
     redirects = 0;
     Send(url);
   }
 
-  // One GET of the request, the first or one after a redirect. Redirects are followed here,
-  // not by the toolkit, so that each is looked at before it is followed.
-  void Send(const QUrl& url) {
+  // One GET, the first or one after a redirect. Redirects are followed here, not by libcurl, so
+  // that each is looked at before it is followed.
+  void Send(const std::string& url) {
     body.clear();
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // The body as it was sent: a compressed body cut short would pass the toolkit's
-    // decompression unnoticed, while a plain one is checked against its stated length.
-    request.setRawHeader("Accept-Encoding", "identity");
-    reply = manager.get(request);
-    // The toolkit reads ahead only this far, so an endless body is never gathered in memory.
-    reply->setReadBufferSize(16 * 1024);
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { MetaData(); });
-    connect(reply, &QNetworkReply::readyRead, this, [this] { Read(); });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this] { Progress(); });
-    QNetworkReply* started = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, started] { Finished(started); });
-    idle.start();
+    headers.clear();
+    overLimit = false;
+    easy = curl_easy_init();
+    if (easy == nullptr) return Fail(CURLE_OUT_OF_MEMORY);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Dropping a request whose host name is still being looked up leaves the look-up to end by
+    // itself, rather than waiting for it on this thread.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");  // a direct connection, whatever the environment says
+    // A connection serves one request: nothing stays open after an answer.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    // The body as it was sent. A compressed body is refused below rather than unpacked.
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, acceptIdentity.list);
+    // A stated length over the limit ends the transfer before the body comes.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bodyLimit));
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Client::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Client::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    idle.start(limits.timeLimit);
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail(CURLE_FAILED_INIT);
   }
 
   void Drop() {
+    ++request;  // an outcome already on its way through the event loop is for nobody now
     idle.stop();
     body.clear();
-    if (!reply) return;
-    QNetworkReply* gone = reply;
-    reply = nullptr;
-    gone->disconnect(this);  // abort() reports finished at once; that must reach nobody
-    gone->abort();
-    gone->deleteLater();
+    headers.clear();
+    if (easy == nullptr) return;
+    CURL* gone = easy;
+    easy = nullptr;
+    curl_multi_remove_handle(multi, gone);
+    curl_easy_cleanup(gone);
   }
 
   // Ends the request under way as a failed transfer.
   void Fail(int code) {
     Drop();
-    Dispatch([&] {
+    Deliver([this, code] {
       if (socket.Error) socket.Error(socket, code);
     });
   }
 
-  void Progress() {
-    if (reply) idle.start();
-  }
-
-  void MetaData() {
-    Progress();
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > bodyLimit) Fail(BodyLimitError);
-  }
-
-  void Read() {
-    Progress();
-    body += reply->readAll();
-    if (body.size() > bodyLimit) Fail(BodyLimitError);
-  }
-
-  // Follows a redirect that stays with the scheme, host and port first asked for; any other
-  // ends the request. Returns whether the reply was a redirect.
-  bool Redirect(const QNetworkReply& done, const QVariant& status) {
-    const int code = status.toInt();
-    if (code != 301 && code != 302 && code != 303 && code != 307 && code != 308) return false;
-    const QVariant target = done.attribute(QNetworkRequest::RedirectionTargetAttribute);
-    if (!target.isValid()) return false;
-    const QUrl to = done.url().resolved(target.toUrl());
-    if (!SamePlace(origin, to)) {
-      Fail(RedirectRefusedError);
-    } else if (++redirects > MaximumRedirects) {
-      Fail(RedirectLimitError);
-    } else {
-      Send(to);
-    }
-    return true;
-  }
-
-  void Finished(QNetworkReply* done) {
-    if (done != reply) return;
-    Read();
-    if (done != reply) return;  // the last of the body passed the limit
-    reply = nullptr;
-    idle.stop();
-    done->deleteLater();
-    const QVariant status = done->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (TransferFailed(*done, status)) {
-      const int code = done->error() != QNetworkReply::NoError ? static_cast<int>(done->error())
-                                                                : static_cast<int>(QNetworkReply::ProtocolFailure);
-      Fail(code);
-      return;
-    }
-    if (Redirect(*done, status)) return;
-    if (!Unencoded(*done)) {
-      Fail(QNetworkReply::UnknownContentError);
-      return;
-    }
-    // Any complete HTTP answer is a page, whatever its status: the caller decides what a
-    // status means.
-    const std::string url = FromQt(done->url().toString());
-    InternetHeaders headers;
-    for (const auto& [name, value] : done->rawHeaderPairs())
-      headers.emplace_back(name.toStdString(), value.toStdString());
-    const std::string text = Decode(body, *done);
-    body.clear();
-    const int code = status.toInt();
-    Dispatch([&] {
-      if (socket.PageReceived) socket.PageReceived(socket, url, code, headers, text);
+  // Hands an outcome to the program through the event loop, from a stack of its own: its
+  // handler may show a modal box or close the window, and nothing of the transfer is left to
+  // run after it. A request dropped or replaced before then gets nothing.
+  void Deliver(std::function<void()> outcome) {
+    QTimer::singleShot(0, this, [this, outcome = std::move(outcome), ticket = request] {
+      if (ticket != request) return;
+      ++request;
+      Dispatch(outcome);  // the last step: the handler may end this client
     });
   }
 
+  // libcurl asks for a socket to be watched for reading, writing, both, or no longer.
+  static int OnSocket(CURL*, curl_socket_t descriptor, int what, void* data, void*) {
+    auto& self = *static_cast<Client*>(data);
+    Notifiers& watch = self.watches[descriptor];
+    self.Watch(watch.read, descriptor, QSocketNotifier::Read, what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+    self.Watch(watch.write, descriptor, QSocketNotifier::Write, what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+    if (what == CURL_POLL_REMOVE) self.watches.erase(descriptor);
+    return 0;
+  }
+
+  void Watch(QSocketNotifier*& notifier, curl_socket_t descriptor, QSocketNotifier::Type type, bool wanted) {
+    if (wanted && notifier == nullptr) {
+      notifier = new QSocketNotifier(descriptor, type, this);
+      const int event = type == QSocketNotifier::Read ? CURL_CSELECT_IN : CURL_CSELECT_OUT;
+      QObject::connect(notifier, &QSocketNotifier::activated, this, [this, descriptor, event] {
+        // Whatever arrives to be read is progress: each byte of the reply, the status line's
+        // and the headers' as well as the body's.
+        if (event == CURL_CSELECT_IN && easy != nullptr) idle.start(limits.timeLimit);
+        Act(descriptor, event);
+      });
+    } else if (!wanted && notifier != nullptr) {
+      // Its own signal may be running: it goes once the event loop is back.
+      notifier->setEnabled(false);
+      notifier->deleteLater();
+      notifier = nullptr;
+    }
+  }
+
+  // libcurl asks to be called after this many milliseconds, or no longer (-1).
+  static int OnTimer(CURLM*, long milliseconds, void* data) {
+    auto& self = *static_cast<Client*>(data);
+    if (milliseconds < 0)
+      self.wakeUp.stop();
+    else
+      self.wakeUp.start(static_cast<int>(std::min(milliseconds, 24L * 3600 * 1000)));
+    return 0;
+  }
+
+  void Act(curl_socket_t descriptor, int events) {
+    int running = 0;
+    curl_multi_socket_action(multi, descriptor, events, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+      if (message->msg == CURLMSG_DONE && message->easy_handle == easy) return Finished(message->data.result);
+  }
+
+  // Each header line of each response, the status line first: a new status line (after an
+  // interim 100 Continue) starts the headers afresh.
+  static size_t OnHeader(char* text, size_t size, size_t count, void* data) {
+    auto& self = *static_cast<Client*>(data);
+    const std::string line(text, size * count);
+    if (line.rfind("HTTP/", 0) == 0) {
+      self.headers.clear();
+    } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !self.headers.empty()) {
+      self.headers.back().second += " " + Trimmed(line);  // a value folded onto the next line
+    } else if (const size_t colon = line.find(':'); colon != std::string::npos) {
+      self.headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+    }
+    return size * count;
+  }
+
+  static size_t OnBody(char* text, size_t size, size_t count, void* data) {
+    auto& self = *static_cast<Client*>(data);
+    self.body.append(text, size * count);
+    if (static_cast<long long>(self.body.size()) > self.limits.bodyLimit) {
+      self.overLimit = true;
+      return 0;  // libcurl ends the transfer
+    }
+    return size * count;
+  }
+
+  std::string Header(const std::string& name) const {
+    for (const auto& [field, value] : headers)
+      if (Lower(field) == Lower(name)) return value;
+    return {};
+  }
+
+  void Finished(CURLcode result) {
+    if (overLimit) return Fail(BodyLimitError);
+    if (result != CURLE_OK) {
+      long systemError = 0;
+      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
+      return Fail(CodeOf(result, systemError));
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (IsRedirect(status)) return Redirect();
+    const std::string encoding = Lower(Header("Content-Encoding"));
+    if (!encoding.empty() && encoding != "identity") return Fail(EncodedBodyError);
+    // Any complete HTTP answer is a page, whatever its status: the caller decides what a status
+    // means.
+    char* address = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
+    char* type = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
+    std::string url = address ? address : "";
+    std::string text = Decode(body, type ? type : "");
+    InternetHeaders received = std::move(headers);
+    Drop();
+    Deliver([this, url = std::move(url), status, received = std::move(received), text = std::move(text)] {
+      if (socket.PageReceived) socket.PageReceived(socket, url, static_cast<int>(status), received, text);
+    });
+  }
+
+  // Follows a redirect that stays with the scheme, host and port first asked for; any other, or
+  // one whose target cannot be read, ends the request.
+  void Redirect() {
+    char* target = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+    const std::optional<std::string> place = target ? PlaceOf(target) : std::nullopt;
+    if (!place) return Fail(RedirectWithoutTargetError);
+    if (*place != origin) return Fail(RedirectRefusedError);
+    if (++redirects > limits.redirectLimit) return Fail(RedirectLimitError);
+    const std::string next = target;
+    Drop();
+    Send(next);
+  }
+
+  struct Notifiers {
+    QSocketNotifier* read = nullptr;
+    QSocketNotifier* write = nullptr;
+  };
+
+  // The one request header of the client's own: the body as it is, not compressed.
+  struct HeaderList {
+    HeaderList() : list(curl_slist_append(nullptr, "Accept-Encoding: identity")) {}
+    ~HeaderList() { curl_slist_free_all(list); }
+    curl_slist* list;
+  };
+
   HTTPSocket& socket;
-  QNetworkAccessManager manager;
-  QNetworkReply* reply = nullptr;
-  QUrl origin;
+  HTTPLimits limits{};
+  bool limited = false;
+  CURLM* multi = nullptr;
+  CURL* easy = nullptr;  // the transfer under way
+  HeaderList acceptIdentity;
+  std::map<curl_socket_t, Notifiers> watches;
+  QTimer wakeUp;  // when libcurl wants to be called again
+  QTimer idle;    // the time limit, started afresh by every byte received
+  unsigned request = 0;  // counts requests and drops, so a stale outcome is known
+  std::string origin;
   int redirects = 0;
-  static constexpr int MaximumRedirects = 10;
-  QByteArray body;
-  QTimer idle;
-  static constexpr long long bodyLimit = 64 * 1024;
+  std::string body;
+  InternetHeaders headers;
+  bool overLimit = false;
 };
 
 HTTPSocket::HTTPSocket(Window& owner) : Control(owner), client_(std::make_unique<Client>(*this)) {}
 
 HTTPSocket::~HTTPSocket() = default;
 
-void HTTPSocket::Get(const std::string& url) { client_->Start(QUrl(ToQt(url))); }
+void HTTPSocket::Get(const std::string& url) { client_->Start(url); }
 
-int HTTPSocket::TimeLimit() const { return client_->idle.interval(); }
+const HTTPLimits& HTTPSocket::Limits() const { return client_->limits; }
 
-void HTTPSocket::SetTimeLimit(int milliseconds) {
-  client_->idle.setInterval(milliseconds);
-  if (client_->reply) client_->idle.start();
+void HTTPSocket::SetLimits(const HTTPLimits& limits) {
+  client_->limits = limits;
+  client_->limited = true;
+  if (client_->easy != nullptr) client_->idle.start(limits.timeLimit);
 }
-
-long long HTTPSocket::BodyLimit() const { return client_->bodyLimit; }
 
 }  // namespace fw

@@ -15,6 +15,11 @@ std::string updateWindow::returnValue(const std::string& body, const std::string
   return fw::Mid(body, start, end - start);
 }
 
+bool updateWindow::HasElement(const std::string& body, const std::string& name) const {
+  const int start = fw::InStr(body, startTag(name));
+  return start > 0 && fw::InStr(start + fw::Len(startTag(name)), body, endTag(name)) > 0;
+}
+
 // Equality, not order: a lower version on the server also counts as another version. Fields
 // after the third are not looked at.
 bool updateWindow::IsRunningVersion(const std::string& version) {

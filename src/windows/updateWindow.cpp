@@ -62,18 +62,21 @@ fw::PushButton& updateWindow::PushButton1() const { return fw::ControlNamed<fw::
 
 void updateWindow::Event_Open() {
   ProgressBar1().SetMaximum(0);  // activity without progress
+  hp().SetLimits(TransferLimits);
   hp().Get(addresses::UpdateFile());
   // The game goes on while the request is under way.
   FocusMainWindow();
 }
 
-void updateWindow::hp_PageReceived(fw::HTTPSocket&, const std::string&, int, const fw::InternetHeaders&,
-                                   const std::string& body) {
-  // The status is not looked at: any body is read as the update file.
+void updateWindow::hp_PageReceived(fw::HTTPSocket& socket, const std::string&, int status,
+                                   const fw::InternetHeaders&, const std::string& body) {
+  // A login page of a hotel's network, a server's error page: a reply, but not the update file.
+  if (status < 200 || status > 299) return hp_Error(socket, status);
   if (body.empty()) {
     Close();
     return;
   }
+  if (!HasElement(body, "CurrentVersion")) return hp_Error(socket, NotAnUpdateFileError);
   const std::string version = returnValue(body, "CurrentVersion");
   const std::string description = returnValue(body, "Description");
   const bool free = returnValue(body, "Free") == "Yes";

@@ -17,6 +17,20 @@ class updateWindow : public fw::Window {
   // The live Update window, built when there is none; building it sends the request.
   static updateWindow& Instance();
 
+  // What the request for the update file may take. The file is a few hundred bytes from the
+  // maker's own server; anything far larger, far slower or sent elsewhere is no update file.
+  static constexpr fw::HTTPLimits TransferLimits{
+      30000,      // milliseconds without receiving a byte
+      64 * 1024,  // bytes of body
+      10,         // redirects in a row, each within the same scheme, host and port
+  };
+
+  // The codes of a complete reply that is no update file, shown as a communication error
+  // beside the client's own (fw::HTTPSocket): a final status outside 200-299 gives the status
+  // itself (300-999, no client code lies there), a body without the start and end tag of
+  // CurrentVersion gives NotAnUpdateFileError.
+  static constexpr int NotAnUpdateFileError = 2001;
+
   fw::Label& Label1() const;
   fw::ProgressBar& ProgressBar1() const;
   fw::HTTPSocket& hp() const;
@@ -45,4 +59,6 @@ class updateWindow : public fw::Window {
  private:
   // Whether the version text's first three fields are the running version's numbers.
   static bool IsRunningVersion(const std::string& version);
+  // Whether the body holds the start tag of the element and an end tag after it.
+  bool HasElement(const std::string& body, const std::string& name) const;
 };

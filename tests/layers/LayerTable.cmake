@@ -7,11 +7,16 @@
 
 # The outside libraries the table may name, and how their headers are spelled: a regular
 # expression for what goes between <>, and one header that every installation has.
-set(LAYER_OUTSIDE Qt Hunspell)
+set(LAYER_OUTSIDE Qt Hunspell libcurl)
 set(LAYER_OUTSIDE_PATTERN_Qt "^Q[A-Za-z0-9]*(/|$)")
 set(LAYER_OUTSIDE_HEADER_Qt "QObject")
 set(LAYER_OUTSIDE_PATTERN_Hunspell "^hunspell")
 set(LAYER_OUTSIDE_HEADER_Hunspell "hunspell.hxx")
+set(LAYER_OUTSIDE_PATTERN_libcurl "^curl/")
+set(LAYER_OUTSIDE_HEADER_libcurl "curl/curl.h")
+# libcurl's headers lie on the compiler's own search path, where no include root can hide them
+# from a library: only the include check keeps them out, not the reach probes.
+set(LAYER_OUTSIDE_ON_SYSTEM_PATH libcurl)
 
 macro(velloran_read_layer_table readme sources)
   file(STRINGS ${readme} _rows REGEX "^[ \t]*\\|[ \t]*[a-z]+[ \t]*\\|[^|]*\\|[ \t]*$")

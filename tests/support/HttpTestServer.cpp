@@ -3,18 +3,21 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace harness {
 
 struct HttpTestServer::Impl {
-  enum class Mode { Respond, Raw, Close, Hold, Endless };
+  enum class Mode { Respond, Raw, Pieces, Close, Hold, Endless };
   QTcpServer server;
   Mode mode = Mode::Respond;
   int status = 200;
   std::string body;
   std::string contentType = "text/xml";
   std::string raw;
+  std::vector<std::string> pieces;
+  int pause = 0;
   std::map<std::string, std::string> rawAt;
   std::vector<std::string> paths;
   std::vector<QPointer<QTcpSocket>> held;
@@ -31,6 +34,18 @@ struct HttpTestServer::Impl {
   void AnswerRaw(QTcpSocket* socket, const std::string& bytes) const {
     socket->write(QByteArray::fromStdString(bytes));
     socket->disconnectFromHost();
+  }
+
+  // Writes the pieces from the next on, each after the pause, then closes; a connection the
+  // client has closed meanwhile gets nothing more.
+  void SendPieces(QPointer<QTcpSocket> socket, std::vector<std::string> rest, size_t next, int gap) const {
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
+    if (next == rest.size()) return socket->disconnectFromHost();
+    socket->write(QByteArray::fromStdString(rest[next]));
+    socket->flush();
+    QTimer::singleShot(gap, socket, [this, socket, rest = std::move(rest), next, gap]() mutable {
+      SendPieces(socket, std::move(rest), next + 1, gap);
+    });
   }
 
   // Keeps a little ahead of the client: more is written each time the last piece has gone.
@@ -59,6 +74,7 @@ struct HttpTestServer::Impl {
       switch (mode) {
         case Mode::Respond: Answer(socket); break;
         case Mode::Raw: AnswerRaw(socket, raw); break;
+        case Mode::Pieces: SendPieces(socket, pieces, 0, pause); break;
         case Mode::Close: socket->abort(); break;
         case Mode::Hold: held.emplace_back(socket); break;
         case Mode::Endless: Stream(socket); break;
@@ -91,6 +107,12 @@ void HttpTestServer::Respond(int status, const std::string& body, const std::str
 void HttpTestServer::RespondRaw(const std::string& reply) {
   impl_->mode = Impl::Mode::Raw;
   impl_->raw = reply;
+}
+
+void HttpTestServer::RespondInPieces(const std::vector<std::string>& pieces, int pauseMilliseconds) {
+  impl_->mode = Impl::Mode::Pieces;
+  impl_->pieces = pieces;
+  impl_->pause = pauseMilliseconds;
 }
 
 void HttpTestServer::RespondRawAt(const std::string& path, const std::string& reply) { impl_->rawAt[path] = reply; }

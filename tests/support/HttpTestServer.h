@@ -1,6 +1,7 @@
 // A tiny real HTTP server on 127.0.0.1 for tests: it answers every GET with a chosen status and
-// body, or with exact bytes (for broken or odd replies), closes the connection without an
-// answer, holds requests until told to answer, or streams a body that never ends.
+// body, or with exact bytes (for broken or odd replies), at once or piece by piece with pauses
+// between, closes the connection without an answer, holds requests until told to answer, or
+// streams a body that never ends.
 #pragma once
 #include <map>
 #include <memory>
@@ -25,6 +26,9 @@ class HttpTestServer {
   void Respond(int status, const std::string& body, const std::string& contentType = "text/xml");
   // Every request from now on gets exactly these bytes, then the connection closes.
   void RespondRaw(const std::string& reply);
+  // Every request from now on gets these pieces of bytes, one after another with the pause
+  // between them, then the connection closes.
+  void RespondInPieces(const std::vector<std::string>& pieces, int pauseMilliseconds);
   // Requests for this path get exactly these bytes, whatever else is set.
   void RespondRawAt(const std::string& path, const std::string& reply);
   // Every request from now on sees its connection closed without an answer.

@@ -1,7 +1,8 @@
 // The update check against a real HTTP server on 127.0.0.1: current, newer, lower, a fourth
-// field, an empty body, an HTTP error status, a broken connection, a reply that comes late, and
-// what a hostile or broken server may send: markup, a cut or endless body, a silent server,
-// redirects, other charsets.
+// field, an empty body, a reply that is no update file (an HTTP error status, a login page), a
+// broken connection, a reply that comes late, and what a hostile or broken server may send:
+// markup, broken framing, a cut or endless body, a silent or slow server, redirects, other
+// charsets.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 
 #include "shared/Addresses.h"
 #include "app/App.h"
@@ -115,6 +117,7 @@ class UpdateCheck : public harness::ProgramTest {
 }  // namespace
 
 TEST_F(UpdateCheck, SelfTestShowsTheRunningVersionAndTheCheckAsksForTheUpdateFileWhileTheBarIsBusy) {
+  server_.Respond(200, UpdateFile(Running()));
   server_.Hold();
   EXPECT_TRUE(App::Instance().CheckforUpdateCheckNow_Action());
   selfTest& self = selfTest::Instance();
@@ -131,10 +134,15 @@ TEST_F(UpdateCheck, SelfTestShowsTheRunningVersionAndTheCheckAsksForTheUpdateFil
   ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
   EXPECT_EQ(server_.Paths(), std::vector<std::string>{"/Updates/velloran.xml"});
 
-  // A second press while it is open only brings it forward: no second request.
+  // A second press while it is open only brings it forward: no second request. A second
+  // request would drop the first and wait unanswered, so the first one's answer reaching the
+  // window shows there was none.
   harness::Click(self.PushButton1());
   EXPECT_EQ(&updateWindow::Instance(), &update);
-  harness::Wait(50);
+  server_.Release();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
   EXPECT_EQ(server_.Paths().size(), 1u);
 }
 
@@ -164,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, CurrentVersion,
     testing::Values(CurrentCase{"Same", 200, Running},
                     CurrentCase{"FourthFieldIgnored", 200, [] { return Running() + ".9"; }},
-                    CurrentCase{"HttpErrorStatusWithABodyIsStillRead", 500, Running}),
+                    CurrentCase{"AnyStatusFrom200To299", 203, Running}),
     [](const testing::TestParamInfo<CurrentCase>& info) { return std::string(info.param.name); });
 
 struct OfferCase {
@@ -230,8 +238,6 @@ TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancel
   updateWindow& idle = updateWindow::Instance();
   EXPECT_EQ(idle.Label1().Text(), "Checking for update...");
   EXPECT_FALSE(idle.ProgressBar1().Visible());
-  harness::Wait(50);
-  EXPECT_EQ(server_.Paths().size(), 1u);
 
   harness::Click(idle.PushButton1());
   harness::Settle();
@@ -239,6 +245,7 @@ TEST_F(UpdateCheck, GoToWebsiteOpensTheHomePageAndLeavesTheWindowIdleUntilCancel
   Seen().answers.push_back(CancelOffer);
   harness::Click(selfTest::Instance().PushButton1());
   AwaitOutcome(1);
+  // The idle window asked for nothing more: the new check's request is the second.
   EXPECT_EQ(server_.Paths().size(), 2u);
   EXPECT_EQ(Seen().dialogs.size(), 2u);
 }
@@ -262,15 +269,20 @@ TEST_F(UpdateCheck, TheFirstStartTagCountsEvenInsideAnotherElement) {
   EXPECT_EQ(Seen().dialogs[0].Explanation, "see <CurrentVersion>9.9.9</CurrentVersion>");
 }
 
-TEST_F(UpdateCheck, AMissingEndTagGivesAnEmptyValueAndTheCheckGoesOn) {
-  server_.Respond(200, "<CurrentVersion>" + Running() + "<Free>Yes</Free>");
+// Only the version must be there: a missing description or free flag reads as empty.
+TEST_F(UpdateCheck, AFileWithTheVersionAloneIsStillAnOffer) {
+  server_.Respond(200, "<CurrentVersion>9.9.9</CurrentVersion><Description>Faster.");
+  Seen().answers.push_back(CancelOffer);
   Check();
   AwaitOutcome();
   ASSERT_EQ(Seen().dialogs.size(), 1u);
-  EXPECT_EQ(Seen().dialogs[0].Message, Offer("", true));
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer("9.9.9", false));
   EXPECT_EQ(Seen().dialogs[0].Explanation, "");
 }
 
+// The cancelled request's answer is on the wire before a new check starts: were it to reach the
+// program, it would do so before the new check's answer, and its "current" notice would close
+// the Self Test window.
 TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
   server_.Respond(200, UpdateFile(Running()));
   server_.Hold();
@@ -278,11 +290,16 @@ TEST_F(UpdateCheck, AReplyAfterCancelChangesNothing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
   harness::Click(updateWindow::Instance().PushButton1());
   server_.Release();  // the server answers before the client has seen the close
-  harness::Wait(200);
-  EXPECT_TRUE(Seen().dialogs.empty());
   EXPECT_FALSE(harness::IsOpen<updateWindow>());
+
+  server_.Respond(200, UpdateFile(Newer()));
+  Seen().answers.push_back(CancelOffer);
+  harness::Click(selfTest::Instance().PushButton1());
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, Offer(Newer(), true));
   EXPECT_TRUE(harness::IsOpen<selfTest>());
-  EXPECT_EQ(server_.Paths().size(), 1u);
+  EXPECT_EQ(server_.Paths().size(), 2u);
 }
 
 // Text from the server reaches the real offer as plain text on every label: markup shows as
@@ -358,6 +375,16 @@ TEST_P(TransferFails, AsACommunicationErrorWithItsCode) {
 
 const std::string FreeNewFile = "<CurrentVersion>9.9.9</CurrentVersion><Description>Faster.</Description><Free>Yes</Free>";
 
+// A chunked 200 reply with the given chunked body, as the server sends it.
+std::string Chunked(const std::string& body) { return Reply("200 OK\r\nTransfer-Encoding: chunked", body); }
+
+// One chunk: its size in hexadecimal, its line end, the data, then what ends it.
+std::string ChunkOf(const std::string& data, const std::string& end = "\r\n") {
+  std::ostringstream size;
+  size << std::hex << data.size();
+  return size.str() + "\r\n" + data + end;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, TransferFails,
     testing::Values(
@@ -366,23 +393,47 @@ INSTANTIATE_TEST_SUITE_P(
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("200 OK\r\nContent-Length: 500", "<CurrentVersion>9.9.9</CurrentVersion><Free>Yes"));
                        },
-                       0},
-        FailedTransfer{"BrokenChunk",
+                       fw::HTTPSocket::CutShortError},
+        // A cut update file can still hold both version tags: it must not become an offer.
+        FailedTransfer{"BodyCutInsideAChunk",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Chunked("100\r\n" + FreeNewFile)); },
+                       fw::HTTPSocket::CutShortError},
+        FailedTransfer{"ChunkSizeNotHexadecimal",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Chunked("zz\r\n" + FreeNewFile + "\r\n0\r\n\r\n")); },
+                       fw::HTTPSocket::BrokenFramingError},
+        FailedTransfer{"ChunkSizeTooLarge",
                        [](harness::HttpTestServer& s) {
-                         s.RespondRaw(Reply("200 OK\r\nTransfer-Encoding: chunked", "100\r\n<CurrentVersion>9.9.9</CurrentVersion><Free>Yes"));
+                         s.RespondRaw(Chunked("ffffffffffffffff\r\n" + FreeNewFile + "\r\n0\r\n\r\n"));
                        },
-                       0},
+                       fw::HTTPSocket::BrokenFramingError},
+        FailedTransfer{"ChunkSizeNegative",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Chunked("-1\r\n" + FreeNewFile + "\r\n0\r\n\r\n")); },
+                       fw::HTTPSocket::BrokenFramingError},
+        FailedTransfer{"ChunkDataWithoutItsLineEnd",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Chunked(ChunkOf(FreeNewFile, "XX") + "0\r\n\r\n")); },
+                       fw::HTTPSocket::BrokenFramingError},
         FailedTransfer{"CorruptGzip",
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 35",
                                             std::string("\x1f\x8b\x08\x00not a gzip stream at all, really", 35)));
                        },
-                       0},
+                       fw::HTTPSocket::EncodedBodyError},
         FailedTransfer{"GzipCutShort",
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 40", "\x1f\x8b\x08"));
                        },
-                       0},
+                       fw::HTTPSocket::CutShortError},
+        FailedTransfer{"RedirectWithoutLocation",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Reply("302 Found\r\nContent-Length: 0")); },
+                       fw::HTTPSocket::RedirectWithoutTargetError},
+        FailedTransfer{"RedirectWithAnEmptyLocation",
+                       [](harness::HttpTestServer& s) { s.RespondRaw(Reply("301 Moved\r\nLocation: \r\nContent-Length: 0")); },
+                       fw::HTTPSocket::RedirectWithoutTargetError},
+        FailedTransfer{"RedirectToAnUnreadableLocation",
+                       [](harness::HttpTestServer& s) {
+                         s.RespondRaw(Reply("307 Moved\r\nLocation: http://[::1/x\r\nContent-Length: 0"));
+                       },
+                       fw::HTTPSocket::RedirectWithoutTargetError},
         FailedTransfer{"RedirectLoop",
                        [](harness::HttpTestServer& s) {
                          s.RespondRaw(Reply("302 Found\r\nLocation: /Updates/velloran.xml\r\nContent-Length: 0"));
@@ -418,6 +469,107 @@ INSTANTIATE_TEST_SUITE_P(
                        fw::HTTPSocket::BodyLimitError}),
     [](const testing::TestParamInfo<FailedTransfer>& info) { return std::string(info.param.name); });
 
+// A reply that ends well but is not the update file: each cause has its code, and the check asks
+// once, never again by itself.
+struct NoUpdateFile {
+  const char* name;
+  std::string reply;
+  int code;
+  friend void PrintTo(const NoUpdateFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class NotTheUpdateFile : public UpdateCheck, public testing::WithParamInterface<NoUpdateFile> {};
+
+TEST_P(NotTheUpdateFile, EndsAsACommunicationErrorWithItsCodeAfterOneRequest) {
+  server_.RespondRaw(GetParam().reply);
+  Check();
+  EXPECT_EQ(AwaitCommunicationError(), GetParam().code);
+  EXPECT_EQ(server_.Paths().size(), 1u);
+  EXPECT_TRUE(Seen().urls.empty());
+}
+
+const std::string LoginPage =
+    "<!DOCTYPE html><html><head><title>Welcome to the Harbour Hotel</title></head><body><form method=\"post\" "
+    "action=\"/login\">Room number <input name=\"room\"> <button>Connect</button></form></body></html>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NotTheUpdateFile,
+    testing::Values(
+        NoUpdateFile{"HotelLoginPage", Reply("200 OK\r\nContent-Type: text/html", LoginPage),
+                     updateWindow::NotAnUpdateFileError},
+        NoUpdateFile{"NotFoundPage", Reply("404 Not Found\r\nContent-Type: text/html", "<h1>404 Not Found</h1>"), 404},
+        // Even a server error page that carries an update file is no answer to trust.
+        NoUpdateFile{"ServerErrorWithAnUpdateFile", Reply("500 Internal Server Error", FreeNewFile), 500},
+        NoUpdateFile{"NotFoundWithoutABody", Reply("404 Not Found\r\nContent-Length: 0"), 404},
+        NoUpdateFile{"UnavailablePage", Reply("503 Service Unavailable", "<p>Down for maintenance</p>"), 503},
+        NoUpdateFile{"NotModifiedIsNoReply", Reply("304 Not Modified"), 304},
+        NoUpdateFile{"VersionWithoutItsEndTag",
+                     Reply("200 OK", "<CurrentVersion>9.9.9<Description>Faster.</Description><Free>Yes</Free>"),
+                     updateWindow::NotAnUpdateFileError},
+        NoUpdateFile{"EndTagBeforeTheStartTag",
+                     Reply("200 OK", "</CurrentVersion><CurrentVersion>9.9.9<Free>Yes</Free>"),
+                     updateWindow::NotAnUpdateFileError},
+        NoUpdateFile{"VersionWithoutItsStartTag", Reply("200 OK", "9.9.9</CurrentVersion><Free>Yes</Free>"),
+                     updateWindow::NotAnUpdateFileError}),
+    [](const testing::TestParamInfo<NoUpdateFile>& info) { return std::string(info.param.name); });
+
+// Replies framed in each way HTTP allows reach the check whole.
+struct Framed {
+  const char* name;
+  std::function<std::string()> reply;
+  friend void PrintTo(const Framed& c, std::ostream* os) { *os << c.name; }
+};
+
+class WellFramedReply : public UpdateCheck, public testing::WithParamInterface<Framed> {};
+
+TEST_P(WellFramedReply, IsReadAsTheUpdateFile) {
+  server_.RespondRaw(GetParam().reply());
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, WellFramedReply,
+    testing::Values(
+        Framed{"Http10EndedByTheClose", [] { return "HTTP/1.0 200 OK\r\n\r\n" + UpdateFile(Running()); }},
+        Framed{"ContentLength",
+               [] {
+                 return Reply("200 OK\r\nContent-Length: " + std::to_string(UpdateFile(Running()).size()),
+                              UpdateFile(Running()));
+               }},
+        Framed{"Chunked",
+               [] {
+                 const std::string file = UpdateFile(Running());
+                 return Chunked(ChunkOf(file.substr(0, 20)) + ChunkOf(file.substr(20)) + "0\r\n\r\n");
+               }},
+        Framed{"ContinueThenOk",
+               [] { return "HTTP/1.1 100 Continue\r\n\r\n" + Reply("200 OK", UpdateFile(Running())); }}),
+    [](const testing::TestParamInfo<Framed>& info) { return std::string(info.param.name); });
+
+// A server that sends its headers a byte at a time is slow, not silent: each byte received
+// starts the time limit afresh, however long the whole reply takes.
+TEST_F(UpdateCheck, AServerDrippingItsHeadersIsSlowNotSilent) {
+  const std::string headers = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n";
+  std::vector<std::string> pieces;
+  for (char byte : headers) pieces.emplace_back(1, byte);
+  pieces.push_back(UpdateFile(Running()));
+  // The limit is shortened as the silent server's test does: a pause is a thirtieth of it, while
+  // the headers alone take more than twice as long.
+  constexpr int Pause = 20, Limit = 600;
+  ASSERT_GT(headers.size() * Pause, 2u * Limit);
+  server_.RespondInPieces(pieces, Pause);
+  Check();
+  fw::HTTPSocket& socket = updateWindow::Instance().hp();
+  fw::HTTPLimits limits = socket.Limits();
+  limits.timeLimit = Limit;
+  socket.SetLimits(limits);
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+}
+
 TEST_F(UpdateCheck, ABodyOfExactlyTheLimitIsStillRead) {
   std::string file = UpdateFile(Newer());
   file += std::string(static_cast<size_t>(64 * 1024) - file.size(), ' ');
@@ -436,9 +588,13 @@ TEST_F(UpdateCheck, ASilentServerEndsAsACommunicationErrorAfterTheTimeLimit) {
   Check();
   ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
   fw::HTTPSocket& socket = updateWindow::Instance().hp();
-  EXPECT_EQ(socket.TimeLimit(), 30000);
-  EXPECT_EQ(socket.BodyLimit(), 64 * 1024);
-  socket.SetTimeLimit(100);
+  // The limits the update check states for its request.
+  EXPECT_EQ(socket.Limits().timeLimit, 30000);
+  EXPECT_EQ(socket.Limits().bodyLimit, 64 * 1024);
+  EXPECT_EQ(socket.Limits().redirectLimit, 10);
+  fw::HTTPLimits limits = socket.Limits();
+  limits.timeLimit = 100;
+  socket.SetLimits(limits);
   EXPECT_EQ(AwaitCommunicationError(), fw::HTTPSocket::TimeLimitError);
 }
 
