@@ -221,3 +221,27 @@ INSTANTIATE_TEST_SUITE_P(
                              Repeated("Notes. ", 5000)},
                     LongText{"LongMessageOnly", Repeated("Version 9 is now available.\n", 3000), ""}),
     [](const testing::TestParamInfo<LongText>& info) { return std::string(info.param.name); });
+
+// In the scrolling form a short text beside a long one keeps its whole height: it reads as a label
+// would, with nothing to scroll.
+TEST_F(MsgBox, AShortMessageAboveALongExplanationIsInFullViewWithoutScrolling) {
+  int boxes = 0;
+  harness::Seen().onBox = [&](QMessageBox& box) {
+    ++boxes;
+    for (QPlainTextEdit* view : box.findChildren<QPlainTextEdit*>()) {
+      if (view->toPlainText() != box.text()) continue;
+      EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+      QTextCursor end(view->document());
+      end.movePosition(QTextCursor::End);
+      EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect(end)));
+      return;
+    }
+    ADD_FAILURE() << "the message is not in a view of its own";
+  };
+  fw::MessageDialog dialog;
+  dialog.Message = "Version 9 is now available. Would you like to automatically download this update (using your web "
+                   "browser)?";
+  dialog.Explanation = Repeated("x\n", 2000);
+  dialog.ShowModal();
+  EXPECT_EQ(boxes, 1);
+}
