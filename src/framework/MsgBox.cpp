@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -58,7 +59,7 @@ QMessageBox::ButtonRole RoleFor(const std::string& caption) {
 
 // Room left for the window manager's title bar and borders around a box.
 constexpr int FrameReserveX = 16, FrameReserveY = 48;
-// The widest the toolkit's message box makes its texts, in pixels.
+// The widest, in pixels, that texts too long for the screen are shown: longer lines read badly.
 constexpr int WidestText = 1000;
 
 // Every text in a box is shown as typed: a message may carry text that came from outside the
@@ -122,18 +123,30 @@ class MessageBox : public QMessageBox {
 
  protected:
   // A text that cannot fit goes to the views before the box is laid out for the first time: the
-  // box's own labels would lay out the whole of it many times over only to find that out.
+  // box's own labels would lay out the whole of it many times over only to find that out. The box
+  // is sized and placed before the window system has it, which places the whole frame then.
   void setVisible(bool visible) override {
-    if (visible && !texts_ && CannotFit(Room())) ScrollTexts();
+    if (visible && !texts_ && CannotFit(Room())) {
+      ensurePolished();  // the sizes of the box's parts are the style's
+      ScrollTexts();
+      FitScrolling(Room(), std::min(Room().width(), WidestText));
+    }
     QMessageBox::setVisible(visible);
+  }
+
+  // The toolkit's box sizes itself anew as it shows and at each layout request, to its own limits;
+  // once its texts scroll, it keeps the size given to it here.
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest) KeepFittedSize();
+    return handled;
   }
 
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // sizes the box to its texts and places it
-    const QRect room = Room();
     if (texts_) {
-      FitScrolling(room, std::min(room.width(), WidestText));
-    } else if (width() > room.width() || height() > room.height() || TextCutOff()) {
+      KeepFittedSize();
+    } else if (const QRect room = Room(); width() > room.width() || height() > room.height() || TextCutOff()) {
       const int shownWidth = TextsGeometry().width();
       ScrollTexts();
       FitScrolling(room, shownWidth);
@@ -219,14 +232,36 @@ class MessageBox : public QMessageBox {
       total += heights[i];
     }
     texts_->setFixedSize(width, total);
-    setFixedSize(otherWidth + width, otherHeight + total);
+    fitted_ = QSize(otherWidth + width, otherHeight + total);
+    KeepFittedSize();
     // Each view is shown once at its final size, and lays its text out once for it.
     for (size_t i = 0; i < views_.size(); ++i) {
       views_[i]->setFixedSize(width, heights[i]);
       texts_->layout()->addWidget(views_[i]);
       views_[i]->show();
     }
-    adjustPosition(parentWidget());
+    Place();
+  }
+
+  void KeepFittedSize() {
+    if (fitted_.isValid() && size() != fitted_) setFixedSize(fitted_);
+  }
+
+  // Centres the box over the window it belongs to, or on its screen, with the whole of its frame
+  // inside the screen's available area. The toolkit's own placing takes the position for the
+  // frame's and, once the window system has the window, gives it to the window inside the frame,
+  // which a box as tall as the screen allows then sends its title bar above the screen's top.
+  void Place() {
+    const QRect available = screen()->availableGeometry();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect frame(QPoint(0, 0), size() + QSize(FrameReserveX, FrameReserveY));
+    frame.moveCenter(owner ? owner->frameGeometry().center() : available.center());
+    frame.moveLeft(std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() + 1 - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height())));
+    if (windowHandle())
+      windowHandle()->setFramePosition(frame.topLeft());
+    else
+      move(frame.topLeft());  // a window not yet made is placed by its frame
   }
 
   // Whether a label is narrower than its text needs (a word too long for any line).
@@ -239,6 +274,7 @@ class MessageBox : public QMessageBox {
   QWidget* texts_ = nullptr;           // the column that holds the views, once the texts scroll
   std::vector<const QLabel*> shown_;   // the box's own labels whose texts the views show
   std::vector<QPlainTextEdit*> views_;
+  QSize fitted_;  // the box's size around them
 };
 
 // What a character does to the direction of the text around it.

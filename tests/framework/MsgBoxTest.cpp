@@ -150,8 +150,10 @@ std::string Repeated(const std::string& piece, int times) {
 // read-only view whose every line wraps within its width, showing the text's start as it opens and
 // its end once scrolled to the bottom.
 testing::AssertionResult ShownInFull(QMessageBox& box, const std::string& text) {
+  const auto inBox = [&](QWidget& widget) { return box.rect().contains(QRect(widget.mapTo(&box, QPoint(0, 0)), widget.size())); };
   for (QLabel* label : box.findChildren<QLabel*>())
     if (label->isVisible() && label->text().toStdString() == text) {
+      if (!inBox(*label)) return testing::AssertionFailure() << "in a label that runs out of the box";
       if (label->textFormat() != Qt::PlainText) return testing::AssertionFailure() << "in a label that is not plain";
       if (label->width() < label->minimumSizeHint().width())
         return testing::AssertionFailure() << "in a label " << label->width() << " wide, cut off";
@@ -159,6 +161,7 @@ testing::AssertionResult ShownInFull(QMessageBox& box, const std::string& text) 
     }
   for (QPlainTextEdit* view : box.findChildren<QPlainTextEdit*>()) {
     if (!view->isVisible() || view->toPlainText().toStdString() != text) continue;
+    if (!inBox(*view)) return testing::AssertionFailure() << "in a view that runs out of the box";
     if (!view->isReadOnly() || view->textInteractionFlags() != Qt::TextSelectableByMouse)
       return testing::AssertionFailure() << "in a view that can be edited or has links";
     if (view->lineWrapMode() != QPlainTextEdit::WidgetWidth ||
