@@ -92,9 +92,10 @@ QPlainTextEdit* TextView(const QLabel& label, QWidget* parent) {
 
 // The height a text view of the given width needs to show the whole of its text without a scroll
 // bar, or a height above limit when it needs more. The lines are laid out here by the view's own
-// rule (each paragraph's lines with their leading, inside the text's margin and one pixel more
-// below, which the view keeps free before it shows all), and only up to the limit; the view itself then lays out its text once, at its final size, and only the lines it
-// shows. Each change of its size would lay out again the whole of the paragraphs it shows.
+// rule (each paragraph's lines with their leading, inside the text's margin, and one pixel more
+// below, which the view keeps free before it counts all as shown), and only up to the limit. The
+// view itself then lays out its text once, at its final size, and only the lines it shows: each
+// change of its size would lay out anew the whole of every paragraph it shows.
 int NeededHeight(const QPlainTextEdit& view, int width, int limit) {
   const QTextDocument& text = *view.document();
   const qreal margin = text.documentMargin();
