@@ -9,13 +9,15 @@ void updateWindow::askUpgrade(const std::string& version, const std::string& des
                               const std::string& download, bool free) {
   fw::MessageDialog offer;
   offer.Title = "New version available!";
-  offer.Message = "Version " + version + " is now available. ";
+  // The version and the description come from the server: each is shown isolated, so that a
+  // direction mark or a right-to-left letter in it cannot reorder the program's own words.
+  offer.Message = "Version " + fw::Isolated(version) + " is now available. ";
   offer.Message += "(You are using version " + fw::Application::Running().ShortVersion() + ".) ";
   offer.Message += free ? "This is a free upgrade. " : "This is a paid upgrade. ";
   offer.Message += "Would you like to automatically download ";
   offer.Message += free ? "this update (using your web browser)?" : "the trial version (using your web browser)?";
-  // Text from the server: the dialog shows it as plain text, never as markup.
-  offer.Explanation = description;
+  // The dialog shows it as plain text, never as markup.
+  offer.Explanation = fw::Isolated(description);
   offer.CancelButton = "Cancel";
   offer.AlternateButton = "Go to Website";
   offer.Icon = fw::msgbox::QuestionIcon;

@@ -1,16 +1,19 @@
 // The main window's frame on a real desktop: an X server with a window manager that draws a
 // title bar and side and bottom borders. Growing fills the screen's available area with the
-// whole frame, and Clear Game keeps a grown frame filling that area. The frame is read back from
-// the X server itself, where the manager put it.
+// whole frame, and Clear Game keeps a grown frame filling that area; a message box whose texts
+// are too long for the screen lies with its whole frame inside that area. The frame is read back
+// from the X server itself, where the manager put it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <ostream>
 
+#include "framework/MsgBox.h"
 #include "framework/Screen.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
@@ -128,6 +131,58 @@ TEST_F(FrameOnADesktop, AtTheDesignSizeClearGameLeavesTheWindowAtLeft0Top43) {
   EXPECT_LE(expected.Left + expected.Width, area.Left + area.Width);
   EXPECT_LE(expected.Top + expected.Height, area.Top + area.Height);
 }
+
+namespace {
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+struct LongExplanation {
+  const char* name;
+  std::string text;
+  friend void PrintTo(const LongExplanation& c, std::ostream* os) { *os << c.name; }
+};
+
+class MessageBoxOnADesktop : public harness::ProgramTest, public testing::WithParamInterface<LongExplanation> {};
+
+}  // namespace
+
+// Whether the box finds its texts too long before it sizes itself or only after, the manager
+// frames it with its title bar on the screen: the person can read, move and close it.
+TEST_P(MessageBoxOnADesktop, LiesWithItsWholeFrameInsideTheAvailableArea) {
+  FramedProgram().BloomTimer().SetMode(0);
+  fw::Rect frame{};
+  int boxes = 0;
+  harness::Seen().onBox = [&](QMessageBox& box) {
+    ++boxes;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.frameGeometry() != box.geometry(); }, TenSeconds))
+        << "no window manager draws the box's frame";
+    frame = FrameOnTheServer(box);
+  };
+  fw::MessageDialog dialog;
+  dialog.Message = "Version 9 is now available.";
+  dialog.Explanation = GetParam().text;
+  dialog.CancelButton = "Cancel";
+  dialog.AlternateButton = "Go to Website";
+  dialog.ShowModal();
+  ASSERT_EQ(boxes, 1);
+  const fw::Rect area = Available();
+  EXPECT_GE(frame.Left, area.Left) << testing::PrintToString(frame);
+  EXPECT_GE(frame.Top, area.Top) << testing::PrintToString(frame);
+  EXPECT_LE(frame.Left + frame.Width, area.Left + area.Width) << testing::PrintToString(frame);
+  EXPECT_LE(frame.Top + frame.Height, area.Top + area.Height) << testing::PrintToString(frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MessageBoxOnADesktop,
+    testing::Values(LongExplanation{"ThirtyTwoThousandShortLines", Repeated("x\n", 32000)},
+                    // Too tall for the screen only once the box has wrapped its lines.
+                    LongExplanation{"WrappedLinesJustTooTall", Repeated(Repeated("words ", 13) + "notes\n", 25)}),
+    [](const testing::TestParamInfo<LongExplanation>& info) { return std::string(info.param.name); });
 
 // The script around the program provides the X server and the window manager.
 int main(int argc, char** argv) {

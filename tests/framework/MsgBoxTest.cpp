@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -144,6 +146,40 @@ std::string Repeated(const std::string& piece, int times) {
   return text;
 }
 
+// Whether the box shows the text in full: in a plain label wide enough for it, or in a plain
+// read-only view whose every line wraps within its width, showing the text's start as it opens and
+// its end once scrolled to the bottom.
+testing::AssertionResult ShownInFull(QMessageBox& box, const std::string& text) {
+  const auto inBox = [&](QWidget& widget) { return box.rect().contains(QRect(widget.mapTo(&box, QPoint(0, 0)), widget.size())); };
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (label->isVisible() && label->text().toStdString() == text) {
+      if (!inBox(*label)) return testing::AssertionFailure() << "in a label that runs out of the box";
+      if (label->textFormat() != Qt::PlainText) return testing::AssertionFailure() << "in a label that is not plain";
+      if (label->width() < label->minimumSizeHint().width())
+        return testing::AssertionFailure() << "in a label " << label->width() << " wide, cut off";
+      return testing::AssertionSuccess() << "in a label";
+    }
+  for (QPlainTextEdit* view : box.findChildren<QPlainTextEdit*>()) {
+    if (!view->isVisible() || view->toPlainText().toStdString() != text) continue;
+    if (!inBox(*view)) return testing::AssertionFailure() << "in a view that runs out of the box";
+    if (!view->isReadOnly() || view->textInteractionFlags() != Qt::TextSelectableByMouse)
+      return testing::AssertionFailure() << "in a view that can be edited or has links";
+    if (view->lineWrapMode() != QPlainTextEdit::WidgetWidth ||
+        view->wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
+      return testing::AssertionFailure() << "in a view whose lines run past its right edge";
+    QTextCursor start(view->document()), end(view->document());
+    end.movePosition(QTextCursor::End);
+    const QRect inView = view->viewport()->rect();
+    if (!inView.contains(view->cursorRect(start))) return testing::AssertionFailure() << "its start out of view";
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const QRect last = view->cursorRect(end);
+    view->verticalScrollBar()->setValue(0);
+    if (!inView.contains(last)) return testing::AssertionFailure() << "its end out of reach at " << last.y();
+    return testing::AssertionSuccess() << "in a view";
+  }
+  return testing::AssertionFailure() << "not on show";
+}
+
 // Whatever the length of its texts, the box lies on the screen with every button inside it.
 TEST_P(MsgBoxFits, OnTheScreenWithItsButtonsInside) {
   int boxes = 0;
@@ -160,13 +196,10 @@ TEST_P(MsgBoxFits, OnTheScreenWithItsButtonsInside) {
     }
     EXPECT_EQ(box.informativeText().toStdString(), GetParam().explanation);
     // Both texts are on show in full, if need be by scrolling.
-    for (const std::string& text : {GetParam().message, GetParam().explanation}) {
-      bool shown = false;
-      for (QLabel* label : box.findChildren<QLabel*>())
-        shown = shown || (label->isVisible() && label->text().toStdString() == text && label->textFormat() == Qt::PlainText &&
-                          label->width() >= label->minimumSizeHint().width());
-      EXPECT_TRUE(shown) << text.substr(0, 40);
-    }
+    for (const std::string& text : {GetParam().message, GetParam().explanation})
+      if (!text.empty()) {
+        EXPECT_TRUE(ShownInFull(box, text)) << text.substr(0, 40);
+      }
   };
   fw::MessageDialog dialog;
   dialog.Message = GetParam().message;
@@ -181,8 +214,37 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, MsgBoxFits,
     testing::Values(LongText{"ShortTexts", "Version 9 is now available.", "Faster calls."},
                     LongText{"ManyLines", "Version 9 is now available.", Repeated("A line of the release notes.\n", 2000)},
+                    LongText{"ThirtyTwoThousandShortLines", "Version 9 is now available.", Repeated("x\n", 31999) + "end"},
+                    // Too tall for the screen only once the box has wrapped its lines.
+                    LongText{"WrappedLinesJustTooTall", "Version 9 is now available.",
+                             Repeated(Repeated("words ", 13) + "notes\n", 35)},
                     LongText{"OneEndlessWord", "Version 9 is now available.", Repeated("x", 60000)},
                     LongText{"LongWrappedParagraph", "Version 9 is now available.", Repeated("word ", 12000)},
                     LongText{"LongMessageToo", "Version " + Repeated("9.", 20000) + " is now available.",
-                             Repeated("Notes. ", 5000)}),
+                             Repeated("Notes. ", 5000)},
+                    LongText{"LongMessageOnly", Repeated("Version 9 is now available.\n", 3000), ""}),
     [](const testing::TestParamInfo<LongText>& info) { return std::string(info.param.name); });
+
+// In the scrolling form a short text beside a long one keeps its whole height: it reads as a label
+// would, with nothing to scroll.
+TEST_F(MsgBox, AShortMessageAboveALongExplanationIsInFullViewWithoutScrolling) {
+  int boxes = 0;
+  harness::Seen().onBox = [&](QMessageBox& box) {
+    ++boxes;
+    for (QPlainTextEdit* view : box.findChildren<QPlainTextEdit*>()) {
+      if (view->toPlainText() != box.text()) continue;
+      EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+      QTextCursor end(view->document());
+      end.movePosition(QTextCursor::End);
+      EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect(end)));
+      return;
+    }
+    ADD_FAILURE() << "the message is not in a view of its own";
+  };
+  fw::MessageDialog dialog;
+  dialog.Message = "Version 9 is now available. Would you like to automatically download this update (using your web "
+                   "browser)?";
+  dialog.Explanation = Repeated("x\n", 2000);
+  dialog.ShowModal();
+  EXPECT_EQ(boxes, 1);
+}

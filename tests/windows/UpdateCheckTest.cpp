@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "framework/HTTPSocket.h"
 #include "framework/Label.h"
+#include "framework/MsgBox.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
@@ -54,7 +55,7 @@ std::string Reply(const std::string& statusAndHeaders, const std::string& body =
 const char* const ErrorNotice = "There was a communication error with the website. Please try again later. (Code: ";
 
 std::string Offer(const std::string& version, bool free) {
-  return "Version " + version + " is now available. (You are using version " + Running() + ".) " +
+  return "Version " + fw::Isolated(version) + " is now available. (You are using version " + Running() + ".) " +
          (free ? "This is a free upgrade. Would you like to automatically download this update (using your web browser)?"
                : "This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?");
 }
@@ -195,7 +196,7 @@ TEST_P(UpgradeOffer, OffersTheFilesVersionWithTheDescriptionAsPlainExplanation) 
   const fw::MessageRequest& offer = Seen().dialogs[0];
   EXPECT_EQ(offer.Title, "New version available!");
   EXPECT_EQ(offer.Message, Offer(GetParam().version(), GetParam().free));
-  EXPECT_EQ(offer.Explanation, description);
+  EXPECT_EQ(offer.Explanation, fw::Isolated(description));
   EXPECT_EQ(offer.Buttons, (std::vector<std::string>{"OK", "Go to Website", "Cancel"}));
   EXPECT_EQ(offer.Icon, 32);
   ASSERT_EQ(shown_.size(), 1u);
@@ -266,7 +267,7 @@ TEST_F(UpdateCheck, TheFirstStartTagCountsEvenInsideAnotherElement) {
   AwaitOutcome();
   ASSERT_EQ(Seen().dialogs.size(), 1u);
   EXPECT_EQ(Seen().dialogs[0].Message, Offer("9.9.9", false));
-  EXPECT_EQ(Seen().dialogs[0].Explanation, "see <CurrentVersion>9.9.9</CurrentVersion>");
+  EXPECT_EQ(Seen().dialogs[0].Explanation, fw::Isolated("see <CurrentVersion>9.9.9</CurrentVersion>"));
 }
 
 // Only the version must be there: a missing description or free flag reads as empty.
@@ -312,7 +313,7 @@ TEST_F(UpdateCheck, TheOfferShowsTheServersTextsAsPlainTextOnTheRealBox) {
   int boxes = 0;
   Seen().onBox = [&](QMessageBox& box) {
     ++boxes;
-    EXPECT_EQ(box.informativeText().toStdString(), description);
+    EXPECT_EQ(box.informativeText().toStdString(), fw::Isolated(description));
     EXPECT_EQ(box.text().toStdString(), Offer(version, true));
     for (QLabel* label : box.findChildren<QLabel*>()) {
       if (label->text().isEmpty()) continue;  // the icon
@@ -338,7 +339,7 @@ TEST_F(UpdateCheck, AVeryLongDescriptionStillGivesAnOfferThatFitsTheScreen) {
   int boxes = 0;
   Seen().onBox = [&](QMessageBox& box) {
     ++boxes;
-    EXPECT_EQ(box.informativeText().toStdString(), description);
+    EXPECT_EQ(box.informativeText().toStdString(), fw::Isolated(description));
     EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
     ASSERT_EQ(box.buttons().size(), 3);
     for (QAbstractButton* button : box.buttons()) {
@@ -626,7 +627,7 @@ TEST_P(BodyCharset, DecidesHowTheDescriptionReads) {
   Check();
   AwaitOutcome();
   ASSERT_EQ(Seen().dialogs.size(), 1u);
-  EXPECT_EQ(Seen().dialogs[0].Explanation, GetParam().shown);
+  EXPECT_EQ(Seen().dialogs[0].Explanation, fw::Isolated(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -645,6 +646,6 @@ TEST_F(UpdateCheck, PositionsInTheBodyCountCharacters) {
   Check();
   AwaitOutcome();
   ASSERT_EQ(Seen().dialogs.size(), 1u);
-  EXPECT_EQ(Seen().dialogs[0].Explanation, "x");
+  EXPECT_EQ(Seen().dialogs[0].Explanation, fw::Isolated("x"));
   EXPECT_EQ(Seen().dialogs[0].Message, Offer("9.9.9", false));
 }
