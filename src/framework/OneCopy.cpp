@@ -163,8 +163,9 @@ void OneCopy::Serve() {
 
 void BringToFront(Window& window) {
   QMainWindow* frame = window.Frame();
+  // A window still being built shows itself, in front, once it is ready.
+  if (!frame->isVisible()) return;
   frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
-  frame->show();
   frame->raise();
   frame->activateWindow();
   if (QWidget* modal = QApplication::activeModalWidget()) {

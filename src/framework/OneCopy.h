@@ -53,7 +53,7 @@ class OneCopy {
 };
 
 // Brings the window to the front with the keyboard focus, restored first when minimised; a
-// modal dialog open over it comes forward with it.
+// modal dialog open over it comes forward with it. A window not shown yet is left to show itself.
 void BringToFront(Window& window);
 
 }  // namespace fw

@@ -3,7 +3,7 @@
 # X server with openbox, and a preferences folder of its own in XDG_CONFIG_HOME):
 #   - a second start with the same preferences folder ends with status 0, opens no window and
 #     leaves the preferences file alone, and the running copy's main window comes to the front
-#     over the window that had the focus;
+#     over the window that had the focus, restored when it was minimised;
 #   - a program with another preferences folder runs beside it;
 #   - after the running copy is killed (kill -9), the next start runs.
 # Usage: one_copy_test.sh PROGRAM
@@ -92,6 +92,21 @@ same_window "$(topmost_window)" "$first_window" || fail "the running copy's wind
 count=$(for id in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
   xprop -id "$id" WM_CLASS; done | grep -c '"velloran", "Velloran"')
 [ "$count" -eq 1 ] || fail "$count main windows are open"
+
+# Minimised, it is restored by the next start.
+xdotool windowminimize "$first_window"
+for _ in $(seq 100); do xprop -id "$first_window" WM_STATE | grep -q 'Iconic' && break; sleep 0.1; done
+xprop -id "$first_window" WM_STATE | grep -q 'Iconic' || fail "the main window could not be minimised"
+XDG_CONFIG_HOME="$folder" timeout 30 "$program" >"$work/third.log" 2>&1
+status=$?
+echo "start while minimised: exit status $status"
+[ "$status" -eq 0 ] || fail "the start while the running copy was minimised ended with status $status"
+for _ in $(seq 100); do
+  xprop -id "$first_window" WM_STATE | grep -q 'Normal' && same_window "$(active_window)" "$first_window" && break
+  sleep 0.1
+done
+xprop -id "$first_window" WM_STATE | grep -q 'Normal' || fail "the minimised main window was not restored"
+same_window "$(active_window)" "$first_window" || fail "the restored main window is not the active one"
 
 mkdir -p "$work/other-folder"
 start_program "$work/other-folder" beside.log

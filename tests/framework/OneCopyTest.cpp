@@ -258,3 +258,9 @@ TEST_F(OneCopy, BringToFrontRestoresAndActivatesTheWindow) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
   EXPECT_EQ(QApplication::activeWindow(), frame);
 }
+
+TEST_F(OneCopy, BringToFrontLeavesAWindowThatIsNotShownYetToShowItself) {
+  fw::Window window;
+  fw::BringToFront(window);
+  EXPECT_FALSE(window.Visible());
+}
