@@ -14,6 +14,7 @@
 #include <QLocalSocket>
 #include <QMainWindow>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -65,7 +66,7 @@ bool AskToFront(const QString& address, const QDeadlineTimer& deadline) {
   QTimer timer;
   timer.setSingleShot(true);
   QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  timer.start(std::max<qint64>(deadline.remainingTime(), 1));
+  timer.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
   // The event loop, not a blocking wait: the copy asked may be served on this very thread.
   socket.connectToServer(address);
   if (socket.state() != QLocalSocket::UnconnectedState) loop.exec();
@@ -115,8 +116,8 @@ OneCopy::Start OneCopy::Begin(std::function<bool()> toFront, int waitMs) {
       Serve();
       return Start::Runs;
     }
-    const int error = errno;
-    if (error != EWOULDBLOCK && error != EINTR) break;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) break;
     if (AskToFront(ToQt(socketPath_), deadline)) {
       ::close(lock_);
       lock_ = -1;
