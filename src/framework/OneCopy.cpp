@@ -110,6 +110,12 @@ OneCopy::Start OneCopy::Begin(std::function<bool()> toFront, int waitMs) {
   if (lock_ < 0) lock_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ < 0) return Start::Unguarded;
 
+  // A start that does not run keeps no hold on the lock file.
+  auto letGo = [this](Start start) {
+    ::close(lock_);
+    lock_ = -1;
+    return start;
+  };
   const QDeadlineTimer deadline(waitMs);
   for (;;) {
     if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
@@ -117,23 +123,12 @@ OneCopy::Start OneCopy::Begin(std::function<bool()> toFront, int waitMs) {
       return Start::Runs;
     }
     if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) break;
-    if (AskToFront(ToQt(socketPath_), deadline)) {
-      ::close(lock_);
-      lock_ = -1;
-      return Start::HandedOver;
-    }
-    if (deadline.hasExpired()) {
-      ::close(lock_);
-      lock_ = -1;
-      return Start::NoAnswer;
-    }
+    if (errno != EWOULDBLOCK) return letGo(Start::Unguarded);
+    if (AskToFront(ToQt(socketPath_), deadline)) return letGo(Start::HandedOver);
+    if (deadline.hasExpired()) return letGo(Start::NoAnswer);
     // The copy is starting and not yet serving, or closing and about to let go.
     Pause(50);
   }
-  ::close(lock_);
-  lock_ = -1;
-  return Start::Unguarded;
 }
 
 void OneCopy::Serve() {
