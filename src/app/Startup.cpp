@@ -1,13 +1,16 @@
 #include "app/Startup.h"
 
+#include <iostream>
 #include <memory>
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "framework/Dispatch.h"
 #include "framework/Files.h"
+#include "framework/OneCopy.h"
 #include "framework/Window.h"
 #include "game/Module1.h"
+#include "game/Window1.h"
 #include "windows/MenuBar2.h"
 
 namespace startup {
@@ -16,6 +19,39 @@ namespace {
 std::unique_ptr<App>& TheApp() {
   static std::unique_ptr<App> app;
   return app;
+}
+
+// Not an object in static storage: it holds a toolkit object, and where the toolkit ends the
+// process itself (the display gone), static objects are destroyed after the toolkit's own.
+fw::OneCopy*& TheCopy() {
+  static fw::OneCopy* copy = nullptr;
+  return copy;
+}
+
+// How long a later start waits for the running copy to answer, or to finish closing.
+constexpr int WaitForTheRunningCopy = 10000;
+
+// The running copy's answer to a later start: its main window comes to the front. Before the
+// window opens there is nothing to bring forward yet; a copy that is closing says no.
+bool MainWindowToFront() {
+  fw::Application* app = fw::Application::Current();
+  if (app == nullptr || app->Quitting()) return false;
+  if (Window1* main = fw::LiveInstance<Window1>()) fw::BringToFront(*main);
+  return true;
+}
+
+// One copy runs per preferences folder, so that no two hand out the same card numbers or save
+// over each other's settings: a later start brings the running copy forward and ends.
+bool RunsHere(int& exitCode) {
+  using Start = fw::OneCopy::Start;
+  auto copy = std::make_unique<fw::OneCopy>("velloran30");
+  const Start start = copy->Begin(MainWindowToFront, WaitForTheRunningCopy);
+  if (start == Start::NoAnswer)
+    std::cerr << "Velloran is already running with the settings in \"" << copy->LockPath() << "\" but does not answer.\n";
+  // A copy that answered has taken over: this start has done its job.
+  if (start == Start::HandedOver) exitCode = 0;
+  if (start == Start::Runs) TheCopy() = copy.release();
+  return start == Start::Runs || start == Start::Unguarded;
 }
 }  // namespace
 
@@ -67,11 +103,15 @@ void Finalize() {
   MenuBar1::Release();
   MenuBar2::Release();
   TheApp().reset();
+  // Last: the preferences were saved when the main window closed.
+  delete TheCopy();
+  TheCopy() = nullptr;
 }
 
 int Main() {
   int exitCode = 1;  // kept when an error escapes the start-up before the event loop runs
   fw::Dispatch([&] {
+    if (!RunsHere(exitCode)) return;
     EarlyStartup();
     exitCode = App::Instance().Run();
   });

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -209,7 +210,8 @@ FolderItem PreferencesFolder() {
   return FolderItem(FromQt(location));
 }
 
-TextInputStream::TextInputStream(const FolderItem& file, std::size_t largest) : path_(file.NativePath()) {
+TextInputStream::TextInputStream(const FolderItem& file, std::size_t largestFile, std::size_t largestLine)
+    : path_(file.NativePath()), largestLine_(largestLine) {
   // Looked at before it is opened: opening a named pipe waits for a writer, and opening a
   // device can set it going.
   struct stat info {};
@@ -222,9 +224,9 @@ TextInputStream::TextInputStream(const FolderItem& file, std::size_t largest) : 
   if (std::string why = NotARegularFile(info.st_mode); !why.empty()) Fail("cannot open", path_, why);
 
   // One byte more than allowed is read, so that a file that grew meanwhile is refused as well.
-  const std::string tooLarge = "it is larger than " + SizeText(largest);
-  if (static_cast<unsigned long long>(info.st_size) > largest) Fail("cannot read", path_, tooLarge);
-  text_.resize(largest + 1);
+  const std::string tooLarge = "it is larger than " + SizeText(largestFile);
+  if (static_cast<unsigned long long>(info.st_size) > largestFile) Fail("cannot read", path_, tooLarge);
+  text_.resize(largestFile + 1);
   std::size_t got = 0;
   while (got < text_.size()) {
     ssize_t n = ::read(fd.Get(), text_.data() + got, text_.size() - got);
@@ -233,24 +235,21 @@ TextInputStream::TextInputStream(const FolderItem& file, std::size_t largest) : 
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  if (got > largest) Fail("cannot read", path_, tooLarge);
+  if (got > largestFile) Fail("cannot read", path_, tooLarge);
   text_.resize(got);
   // A byte-order mark that some editors put first is no part of the text.
   if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) next_ = 3;
 }
 
 std::string TextInputStream::ReadLine() {
-  std::string line;
-  while (next_ < text_.size()) {
-    char c = text_[next_++];
-    if (c == '\n') return line;
-    if (c == '\r') {
-      if (next_ < text_.size() && text_[next_] == '\n') ++next_;
-      return line;
-    }
-    line.push_back(c);
-  }
-  return line;
+  ++lineNumber_;
+  const std::size_t start = next_;
+  const std::size_t end = std::min(text_.find_first_of("\r\n", start), text_.size());
+  if (end - start > largestLine_)
+    Fail("cannot read", path_, "its line " + std::to_string(lineNumber_) + " is longer than " + SizeText(largestLine_));
+  next_ = end;
+  if (next_ < text_.size() && text_[next_++] == '\r' && next_ < text_.size() && text_[next_] == '\n') ++next_;
+  return text_.substr(start, end - start);
 }
 
 TextOutputStream::TextOutputStream(const FolderItem& file) : path_(file.NativePath()) { MakeFolderOf(path_); }

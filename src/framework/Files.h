@@ -28,18 +28,21 @@ FolderItem PreferencesFolder();
 // read alike; the text is UTF-8.
 class TextInputStream {
  public:
-  // Reads the whole file at once. Only a regular file of at most `largest` bytes is taken: a
-  // named pipe, a device, a folder or a larger file is refused before it could block the
+  // Reads the whole file at once. Only a regular file of at most `largestFile` bytes is taken:
+  // a named pipe, a device, a folder or a larger file is refused before it could block the
   // program or fill its memory.
-  TextInputStream(const FolderItem& file, std::size_t largest);
+  TextInputStream(const FolderItem& file, std::size_t largestFile, std::size_t largestLine);
 
-  // The next line without its ending; the empty text once the file is used up.
+  // The next line without its ending; the empty text once the file is used up. A line longer
+  // than `largestLine` bytes is refused.
   std::string ReadLine();
 
  private:
   std::string path_;
   std::string text_;
+  std::size_t largestLine_;
   std::size_t next_ = 0;
+  int lineNumber_ = 0;
 };
 
 // Writes a text file anew, lines ended by LF. Nothing reaches the disk before Close, so a

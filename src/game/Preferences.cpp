@@ -18,11 +18,16 @@ namespace {
 
 const char* const FileName = "velloran30.txt";
 const std::vector<std::string> Defaults = {"True", fw::Str(callingspeed::StoredDefault), "1", "1", "Blue"};
-// Far beyond any real preferences file; anything larger is not one.
-constexpr std::size_t LargestFile = 64 * 1024;
+// Far beyond any real preferences file; anything longer is not one. The limits keep every
+// file that the saver writes readable: it writes the first four lines as a word or a number of
+// at most eleven characters, whatever they held, and the colour name as it was read. So a file
+// that loads, with its colour line within the line limit, is saved as five lines of at most
+// 64 KB + 49 bytes in all, well within the file limit.
+constexpr std::size_t LongestLine = 64 * 1024;
+constexpr std::size_t LargestFile = 128 * 1024;
 
 std::vector<std::string> ReadLines(const fw::FolderItem& file) {
-  fw::TextInputStream in(file, LargestFile);
+  fw::TextInputStream in(file, LargestFile, LongestLine);
   std::vector<std::string> lines;
   // Past the end of a short file each line reads as empty.
   for (size_t i = 0; i < Defaults.size(); ++i) lines.push_back(in.ReadLine());

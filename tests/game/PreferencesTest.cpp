@@ -17,6 +17,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/Startup.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
@@ -262,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Blue", {"PrintBatchSizeBingoSheets", "FontColorBlue", "SoundOn"}, Blue,
                    "True\n1000\n-2147483648\n1\nBlue\n"},
         // A file of exactly the largest size that is read, its settings first.
-        StoredCase{"LargestReadableSize", Padded("False\n5000\n9\n7\nPink\n", 64 * 1024), false, 5000, 9, 7, "Pink",
-                   {"SoundOff"}, Black, "False\n5000\n9\n7\nPink\n"}),
+        StoredCase{"LargestReadableSize", Padded("False\n5000\n9\n7\nPink\n", 128 * 1024), false, 5000, 9, 7,
+                   "Pink", {"SoundOff"}, Black, "False\n5000\n9\n7\nPink\n"}),
     [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.label); });
 
 // A preferences folder or file that cannot be used: the program starts with the defaults and
@@ -444,9 +445,71 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const std::string& file) { ASSERT_EQ(symlink("/dev/zero", file.c_str()), 0); }, "device"},
         UnreadableCase{"EmptyFolder", [](const std::string& file) { fs::create_directory(file); }, "folder"},
         UnreadableCase{"OneByteTooLarge",
-                       [](const std::string& file) { WriteBytes(file, Padded(OldText, 64 * 1024 + 1)); },
-                       "larger than 64 KB"}),
+                       [](const std::string& file) { WriteBytes(file, Padded(OldText, 128 * 1024 + 1)); },
+                       "larger than 128 KB"},
+        UnreadableCase{"ColourNameOneByteTooLong",
+                       [](const std::string& file) {
+                         WriteBytes(file, "True\n21084\n1\n1\n" + std::string(64 * 1024 + 1, 'x') + "\n");
+                       },
+                       "its line 5 is longer than 64 KB"},
+        UnreadableCase{"NumberOneByteTooLong",
+                       [](const std::string& file) {
+                         WriteBytes(file, "True\n" + std::string(64 * 1024 + 1, '0') + "\n1\n1\nBlue\n");
+                       },
+                       "its line 2 is longer than 64 KB"}),
     [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.label); });
+
+// A long file that loads, and what its values are saved as: the saver writes the number lines
+// out in full and the colour name as it came, which the next start must read back without a word.
+struct LongFileCase {
+  const char* label;
+  std::string stored;
+  bool sound;
+  int slider, card, batch;
+  size_t colourLength;
+};
+
+void PrintTo(const LongFileCase& c, std::ostream* out) { *out << c.label; }
+
+class LongFile : public harness::ProgramTest, public testing::WithParamInterface<LongFileCase> {};
+
+// A colour name of x's that brings the whole text to `size` bytes with its line ending.
+std::string WithColourLine(const std::string& numbers, size_t size) {
+  return numbers + std::string(size - numbers.size() - 1, 'x') + "\n";
+}
+
+TEST_P(LongFile, IsSavedAsAFileTheNextStartReadsWithTheSameValues) {
+  const LongFileCase& c = GetParam();
+  WriteBytes(PreferencesFile(), c.stored);
+  auto expectStoredValues = [&c](Window1& w) {
+    EXPECT_EQ(Module1::SoundFlag, c.sound);
+    EXPECT_EQ(w.Slider1().Value(), c.slider);
+    EXPECT_EQ(Module1::CardNumber, c.card);
+    EXPECT_EQ(Module1::BatchSize, c.batch);
+    EXPECT_EQ(Module1::FontColor, std::string(c.colourLength, 'x'));
+    EXPECT_TRUE(Seen().dialogs.empty()) << Seen().dialogs.front().Message;
+  };
+  Window1& first = harness::StartProgram();
+  expectStoredValues(first);
+  first.savePlist();
+  EXPECT_GT(ReadBytes(PreferencesFile()).size(), c.stored.size());
+
+  startup::Finalize();
+  Module1::Initialise();
+  expectStoredValues(harness::StartProgram());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongFile,
+    testing::Values(
+        // Empty number lines read as 0, which the slider holds at its lowest position, 1000.
+        LongFileCase{"Exactly64KBWithEmptyNumberLines", WithColourLine("True\n\n\n\n", 64 * 1024), true, 1000, 0, 0,
+                     64 * 1024 - 9},
+        // The longest colour name read, after lines that are saved as long as they can be.
+        LongFileCase{"LongestColourNameAfterShortLines",
+                     "\n-3e9\n-3e9\n-3e9\n" + std::string(64 * 1024, 'x') + "\n", false, 1000, -2147483647 - 1,
+                     -2147483647 - 1, 64 * 1024}),
+    [](const testing::TestParamInfo<LongFileCase>& info) { return std::string(info.param.label); });
 
 TEST_F(Preferences, ASaveRemovesTheTemporaryFilesOfSavesThatWereCutShort) {
   Window1& w = harness::StartProgram();
