@@ -55,6 +55,14 @@ class Window {
   void Close();
   void SetFocus();
   void Maximize();
+
+  // Runs the placement now and, while the window manager has not yet framed the window (before
+  // its first showing on the screen), once more as soon as it has, with again true, when the
+  // frame's size is known. A later move by the program cancels that second run.
+  void Place(std::function<void(bool again)> placement);
+  // Keeps the content no larger than width by height, below the window's minimum size where
+  // that is larger: a screen too small for the minimum must still show the whole window.
+  void LimitSize(int width, int height);
   // Redraws the whole window; with immediately, before this call returns.
   void Refresh(bool immediately = true);
 
@@ -108,10 +116,14 @@ class Window {
   int MenuHeight() const;
   int ContentOffsetTop() const;
   int ContentOffsetLeft() const;
+  Rect FrameExtents() const;
   void ApplyMinimumSize();
+  int MinimumWidth() const;
+  int MinimumHeight() const;
   void ApplyFrameButtons();
   void OnClose();
   void OnResized();
+  void OnExposed();
 
   WindowFrame* frame_;
   QWidget* content_;
@@ -120,6 +132,10 @@ class Window {
   MenuBar* menuBar_ = nullptr;
   std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
+  int roomWidth_ = 0, roomHeight_ = 0;  // 0: no limit
+  bool framed_ = false;
+  std::function<void(bool again)> framedPlacement_;
+  Rect placedWithFrame_;  // the frame's extents when the placement to repeat ran
   int frameKind_ = DocumentFrame;
   bool maximizeButton_ = true, minimizeButton_ = true, closeButton_ = true, resizeable_ = true;
   bool built_ = false;
