@@ -53,6 +53,8 @@ class Application {
 
   // The program's main window, built when there is none; nullptr for a program without one.
   virtual Window* MainWindow() { return nullptr; }
+  // The program's main window while it is open; never builds one.
+  virtual Window* LiveMainWindow() { return nullptr; }
 
   int MajorVersion() const;
   int MinorVersion() const;

@@ -176,10 +176,12 @@ int Window::Height() const { return frame_->height() - MenuHeight(); }
 // Placed through the client geometry, not the frame: before the window is first shown its frame
 // is not known yet, and a move would put the frame's corner where the content was meant to go.
 void Window::SetLeft(int left) {
+  placed_ = true;
   framedPlacement_ = nullptr;
   frame_->setGeometry(frame_->geometry().translated(left - Left(), 0));
 }
 void Window::SetTop(int top) {
+  placed_ = true;
   framedPlacement_ = nullptr;
   frame_->setGeometry(frame_->geometry().translated(0, top - Top()));
 }
@@ -225,6 +227,10 @@ void Window::SetTitle(const std::string& title) {
 }
 
 void Window::Show() {
+  if (!shown_) {
+    shown_ = true;
+    if (!placed_) PlaceByDefault();
+  }
   frame_->show();
   frame_->raise();
   frame_->activateWindow();
@@ -252,6 +258,14 @@ void Window::Refresh(bool immediately) {
 }
 
 void Window::ApplyMinimumSize() { frame_->setMinimumSize(MinimumWidth(), MinimumHeight() + MenuHeight()); }
+
+// Left to the toolkit, a window opens in the screen's corner, over the main window's menu bar.
+void Window::PlaceByDefault() {
+  Application* app = Application::Current();
+  Window* main = app ? app->LiveMainWindow() : nullptr;
+  if (!main || main == this || !main->Visible()) return;
+  CentreOver(*this, *main, ScreenOf(*main));
+}
 
 void Window::ApplyFrameButtons() {
   Qt::WindowFlags flags = frameKind_ == MovableModalFrame ? Qt::Dialog : Qt::Window;

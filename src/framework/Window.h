@@ -49,6 +49,9 @@ class Window {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
 
+  // Shows the window. At its first showing, a window that the program has not placed opens
+  // centred over the application's main window, inside the available area of that window's
+  // screen.
   void Show();
   bool Visible() const;
   // Closes the window: its Close event runs, then the window is forgotten and destroyed.
@@ -121,6 +124,7 @@ class Window {
   int MinimumWidth() const;
   int MinimumHeight() const;
   void ApplyFrameButtons();
+  void PlaceByDefault();
   void OnClose();
   void OnResized();
   void OnExposed();
@@ -133,7 +137,7 @@ class Window {
   std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
   int roomWidth_ = 0, roomHeight_ = 0;  // 0: no limit
-  bool framed_ = false;
+  bool shown_ = false, placed_ = false, framed_ = false;
   std::function<void(bool again)> framedPlacement_;
   Rect placedWithFrame_;  // the frame's extents when the placement to repeat ran
   int frameKind_ = DocumentFrame;
