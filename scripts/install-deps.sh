@@ -7,11 +7,11 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-speechd-plugin qt6-speech-flite-plugin
-  pkg-config libhunspell-dev hunspell-en-us
+  pkg-config libhunspell-dev hunspell-en-us libsm-dev libice-dev
   libgtest-dev libbenchmark-dev libxcb1-dev
   poppler-utils
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth openbox x11-utils
+  xvfb xauth openbox x11-utils xdotool
 )
 
 missing=()
