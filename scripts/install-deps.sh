@@ -7,7 +7,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-speechd-plugin qt6-speech-flite-plugin
-  pkg-config libhunspell-dev hunspell-en-us libcurl4-openssl-dev
+  pkg-config libhunspell-dev hunspell-en-us libcurl4-openssl-dev libsm-dev libice-dev
   libgtest-dev libbenchmark-dev libxcb1-dev
   poppler-utils
   fonts-dejavu-core fonts-liberation2

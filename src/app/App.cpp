@@ -14,4 +14,6 @@ void App::Event_Open() { Window1::Instance().Show(); }
 
 fw::Window* App::MainWindow() { return &Window1::Instance(); }
 
+fw::Window* App::LiveMainWindow() { return fw::LiveInstance<Window1>(); }
+
 void App::BingoPrint() { printing::BingoPrint(); }

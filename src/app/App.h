@@ -41,6 +41,7 @@ class App : public fw::Application {
 
   // The main window, Window1.
   fw::Window* MainWindow() override;
+  fw::Window* LiveMainWindow() override;
 
  protected:
   void Event_Open() override;

@@ -1,8 +1,19 @@
 #include "framework/Application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iterator>
 
 #include "framework/Dispatch.h"
 #include "framework/MsgBox.h"
@@ -50,6 +61,16 @@ void Application::Quit(int exitCode) {
   QApplication::exit(exitCode);
 }
 
+void Application::EndSession() {
+  // Each dialog's own loop returns as if the person had cancelled it.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) dialog->reject();
+  // Every loop ends, and a dialog opened from here on (a notice raised while the windows close)
+  // returns at once, unanswered: the person is leaving and must not be kept waiting.
+  QApplication::exit(0);
+  Quit(0);
+}
+
 int Application::MajorVersion() const { return version_.major; }
 int Application::MinorVersion() const { return version_.minor; }
 int Application::BugVersion() const { return version_.bug; }
@@ -85,6 +106,80 @@ void UnhandledCurrentException() {
   }
 }
 
+namespace {
+
+constexpr int SessionEndSignals[] = {SIGTERM, SIGHUP};
+
+// The pipe's writing end, for the signal handler; -1 while no watch lives.
+std::atomic<int> wakeFd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free descriptor");
+
+void WakeEventLoop(int signalNumber) {
+  const int savedErrno = errno;
+  const char byte = static_cast<char>(signalNumber);
+  if (const int fd = wakeFd.load(); fd >= 0) {
+    ssize_t ignored = write(fd, &byte, 1);  // a full pipe already holds a wake-up
+    (void)ignored;
+  }
+  errno = savedErrno;
+}
+
+void EndTheSession() {
+  if (Application* app = Application::Current())
+    Dispatch([app] { app->EndSession(); });
+  else
+    QApplication::exit(0);
+}
+
+}  // namespace
+
+struct SessionEndWatch::Watch {
+  int fds[2] = {-1, -1};
+  std::unique_ptr<QSocketNotifier> notifier;
+  struct sigaction previous[std::size(SessionEndSignals)] = {};
+  bool installed[std::size(SessionEndSignals)] = {};
+};
+
+SessionEndWatch::SessionEndWatch() : watch_(std::make_unique<Watch>()) {
+  if (wakeFd.load() >= 0) throw RuntimeException("the end of the session is already watched");
+  if (pipe2(watch_->fds, O_CLOEXEC | O_NONBLOCK) != 0)
+    throw IOException("no pipe for the end of the session: " + std::string(std::strerror(errno)));
+  watch_->notifier = std::make_unique<QSocketNotifier>(watch_->fds[0], QSocketNotifier::Read);
+  const int readFd = watch_->fds[0];
+  QObject::connect(watch_->notifier.get(), &QSocketNotifier::activated, watch_->notifier.get(), [readFd] {
+    char bytes[64];
+    while (read(readFd, bytes, sizeof bytes) > 0) {
+    }
+    EndTheSession();
+  });
+#if QT_CONFIG(sessionmanager)
+  // The session manager asks for the application's data as the session ends; it is treated as
+  // that end, as the signals are: what there is to keep is written as the windows close.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, watch_->notifier.get(),
+                   [](QSessionManager&) { EndTheSession(); });
+#endif
+  wakeFd.store(watch_->fds[1]);
+  for (size_t i = 0; i < std::size(SessionEndSignals); ++i) {
+    sigaction(SessionEndSignals[i], nullptr, &watch_->previous[i]);
+    // A signal that whoever started the program ignores (nohup) stays ignored.
+    if (watch_->previous[i].sa_handler == SIG_IGN) continue;
+    struct sigaction action = {};
+    action.sa_handler = WakeEventLoop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    watch_->installed[i] = sigaction(SessionEndSignals[i], &action, nullptr) == 0;
+  }
+}
+
+SessionEndWatch::~SessionEndWatch() {
+  for (size_t i = 0; i < std::size(SessionEndSignals); ++i)
+    if (watch_->installed[i]) sigaction(SessionEndSignals[i], &watch_->previous[i], nullptr);
+  wakeFd.store(-1);
+  watch_->notifier.reset();
+  close(watch_->fds[0]);
+  close(watch_->fds[1]);
+}
+
 int RunWithToolkit(int& argc, char** argv, const std::string& name, const std::string& maker,
                    const std::function<int()>& body) {
   // Before the toolkit writes anything: a file-size limit must fail a write, not kill us.
@@ -92,6 +187,7 @@ int RunWithToolkit(int& argc, char** argv, const std::string& name, const std::s
   QApplication toolkit(argc, argv);
   QApplication::setApplicationName(ToQt(name));
   QApplication::setOrganizationName(ToQt(maker));
+  SessionEndWatch sessionEnd;
   return body();
 }
 

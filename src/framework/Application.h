@@ -1,7 +1,8 @@
 // The one application object: its menu bar, its menu handlers bound by item name, its version,
-// the Open event once the event loop has started, and Quit.
+// the Open event once the event loop has started, Quit, and the end of the person's session.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -54,9 +55,15 @@ class Application {
   // already under way ignores further calls.
   void Quit(int exitCode = 0);
   bool Quitting() const { return quitting_; }
+  // The person's session ends (a logout, a shutdown): every open dialog is dismissed as
+  // cancelled, and no dialog opened from then on waits for an answer; then the application
+  // quits as Quit does, with exit status 0.
+  void EndSession();
 
   // The program's main window, built when there is none; nullptr for a program without one.
   virtual Window* MainWindow() { return nullptr; }
+  // The program's main window while it is open; never builds one.
+  virtual Window* LiveMainWindow() { return nullptr; }
 
   int MajorVersion() const;
   int MinorVersion() const;
@@ -76,8 +83,24 @@ class Application {
   bool quitting_ = false;
 };
 
+// While it lives, the end of the person's session reaches the application object's EndSession
+// through the event loop: SIGTERM and SIGHUP, which a logout or a shutdown sends, and the
+// session manager's request to commit its data before the session ends. The signal handler
+// itself only writes the signal's number to a pipe that the event loop watches.
+class SessionEndWatch {
+ public:
+  SessionEndWatch();
+  ~SessionEndWatch();
+  SessionEndWatch(const SessionEndWatch&) = delete;
+  SessionEndWatch& operator=(const SessionEndWatch&) = delete;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> watch_;
+};
+
 // Starts the toolkit for the whole run of a program of that name and maker, runs body and
-// returns its exit code.
+// returns its exit code. The end of the person's session is watched for throughout.
 int RunWithToolkit(int& argc, char** argv, const std::string& name, const std::string& maker,
                    const std::function<int()>& body);
 

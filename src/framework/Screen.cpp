@@ -1,6 +1,7 @@
 #include "framework/Screen.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <algorithm>
 
@@ -9,15 +10,22 @@
 
 namespace fw {
 
+namespace {
+
+ScreenArea AreaOf(const QScreen& screen) {
+  const QRect available = screen.availableGeometry(), whole = screen.geometry();
+  return ScreenArea{available.x(), available.y(), available.width(), available.height(),
+                    whole.x(),     whole.y(),     whole.width(),     whole.height()};
+}
+
+}  // namespace
+
 ScreenArea Screen(int index) {
   const auto screens = QGuiApplication::screens();
   if (screens.isEmpty()) throw NilObjectException("no screen");
   QScreen* screen = index == 0 ? QGuiApplication::primaryScreen() : screens.value(index);
   if (!screen) throw OutOfBoundsException("no screen " + std::to_string(index));
-  QRect available = screen->availableGeometry();
-  QRect whole = screen->geometry();
-  return ScreenArea{available.x(), available.y(), available.width(), available.height(),
-                    whole.x(),     whole.y(),     whole.width(),     whole.height()};
+  return AreaOf(*screen);
 }
 
 FrameMargins MarginsOf(const Window& window) {
@@ -27,31 +35,68 @@ FrameMargins MarginsOf(const Window& window) {
                       frame.Top + frame.Height - (window.Top() + window.Height())};
 }
 
+ScreenArea ScreenOf(const Window& window) {
+  const QScreen* screen = window.Frame()->screen();
+  return screen ? AreaOf(*screen) : Screen(0);
+}
+
 namespace {
 
-// The start of a frame of the given size, moved as little as needed into [start, start + room).
+// The start of a frame of the given size, moved as little as needed into [start, start + room);
+// a frame larger than the room starts where the room does.
 int Fitted(int frameStart, int frameSize, int start, int room) {
   return std::max(start, std::min(frameStart, start + room - frameSize));
+}
+
+bool Within(int start, int size, int roomStart, int room) { return start >= roomStart && start + size <= roomStart + room; }
+
+bool FrameInside(const Window& window, const ScreenArea& area) {
+  const Rect frame = window.Bounds();
+  return Within(frame.Left, frame.Width, area.AvailableLeft, area.AvailableWidth) &&
+         Within(frame.Top, frame.Height, area.AvailableTop, area.AvailableHeight);
+}
+
+// Top first, then left, each through the content: the frame follows by the same amount.
+void MoveFrame(Window& window, int frameLeft, int frameTop, const FrameMargins& m) {
+  window.SetTop(frameTop + m.Top);
+  window.SetLeft(frameLeft + m.Left);
+}
+
+// The frame moved the least distance that brings it inside the area's available part.
+void MoveFrameInside(Window& window, int frameLeft, int frameTop, const ScreenArea& area) {
+  const FrameMargins m = MarginsOf(window);
+  const int frameWidth = window.Width() + m.Left + m.Right, frameHeight = window.Height() + m.Top + m.Bottom;
+  MoveFrame(window, Fitted(frameLeft, frameWidth, area.AvailableLeft, area.AvailableWidth),
+            Fitted(frameTop, frameHeight, area.AvailableTop, area.AvailableHeight), m);
 }
 
 }  // namespace
 
 void MoveKeepingInside(Window& window, int left, int top, const ScreenArea& area) {
-  const FrameMargins m = MarginsOf(window);
-  const int areaRight = area.AvailableLeft + area.AvailableWidth;
-  const int areaBottom = area.AvailableTop + area.AvailableHeight;
-  int frameLeft = left - m.Left, frameTop = top - m.Top;
-  int frameWidth = window.Width() + m.Left + m.Right, frameHeight = window.Height() + m.Top + m.Bottom;
-  if (frameLeft + frameWidth > areaRight || frameTop + frameHeight > areaBottom) {
-    if (frameWidth > area.AvailableWidth) window.SetWidth(area.AvailableWidth - m.Left - m.Right);
-    if (frameHeight > area.AvailableHeight) window.SetHeight(area.AvailableHeight - m.Top - m.Bottom);
-    frameWidth = window.Width() + m.Left + m.Right;
-    frameHeight = window.Height() + m.Top + m.Bottom;
-    frameLeft = Fitted(frameLeft, frameWidth, area.AvailableLeft, area.AvailableWidth);
-    frameTop = Fitted(frameTop, frameHeight, area.AvailableTop, area.AvailableHeight);
-  }
-  window.SetTop(frameTop + m.Top);
-  window.SetLeft(frameLeft + m.Left);
+  window.Place([&window, left, top, area](bool again) {
+    // Once framed, a window that the platform has already brought wholly inside stays.
+    if (again && FrameInside(window, area)) return;
+    FrameMargins m = MarginsOf(window);
+    window.LimitSize(area.AvailableWidth - m.Left - m.Right, area.AvailableHeight - m.Top - m.Bottom);
+    m = MarginsOf(window);
+    const int frameTop = top - m.Top;
+    // The frame but for its side borders: at left 0 a left border lies past the screen's edge.
+    if (Within(left, window.Width(), area.AvailableLeft, area.AvailableWidth) &&
+        Within(frameTop, m.Top + window.Height() + m.Bottom, area.AvailableTop, area.AvailableHeight))
+      MoveFrame(window, left - m.Left, frameTop, m);
+    else
+      MoveFrameInside(window, left - m.Left, frameTop, area);
+  });
+}
+
+void CentreOver(Window& window, const Window& other, const ScreenArea& area) {
+  const Rect over = other.Bounds();
+  window.Place([&window, over, area](bool) {
+    const FrameMargins m = MarginsOf(window);
+    const int frameWidth = window.Width() + m.Left + m.Right, frameHeight = window.Height() + m.Top + m.Bottom;
+    MoveFrameInside(window, over.Left + (over.Width - frameWidth) / 2, over.Top + (over.Height - frameHeight) / 2,
+                    area);
+  });
 }
 
 }  // namespace fw

@@ -22,11 +22,24 @@ struct FrameMargins {
 };
 FrameMargins MarginsOf(const Window& window);
 
-// Moves the window's content to (left, top). Where its frame would then reach past the area's
-// right or bottom edge, the window goes instead to the place nearest to that one where its
-// whole frame lies inside the area's available part, and is made smaller only where its frame
-// is larger than that part. It never passes through the place that does not fit, so a window
-// manager has nothing to push back on screen meanwhile.
+// The screen that holds most of the window, as Screen gives it.
+ScreenArea ScreenOf(const Window& window);
+
+// Moves the window's content to (left, top) where its frame then lies inside the area's
+// available part, but for the thin borders a window manager draws at its sides (at left 0 the
+// left border lies past the screen's edge, as it always has). Otherwise the window moves
+// the least distance that brings its whole frame inside. A frame larger than the available part
+// is first made smaller to fit, below the window's minimum size if need be, so that a small
+// screen or a large scale still shows all of it. It never passes through a place that does not
+// fit, so a window manager has nothing to push back on screen meanwhile. Before the window
+// manager has framed the window, the placement runs again once it has, unless the whole frame
+// then lies inside already.
 void MoveKeepingInside(Window& window, int left, int top, const ScreenArea& area);
+
+// Centres the window's frame over the other window's frame, then moves it the least distance
+// that brings its frame inside the area's available part; a frame larger than that part keeps
+// its size, with its title bar at the part's top-left corner. Before the window manager has
+// framed the window, the placement runs again once it has.
+void CentreOver(Window& window, const Window& other, const ScreenArea& area);
 
 }  // namespace fw

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
@@ -13,6 +15,7 @@
 #include "framework/Menu.h"
 #include "framework/PushButton.h"
 #include "framework/private/QtConvert.h"
+#include "framework/Screen.h"
 
 namespace fw {
 
@@ -28,6 +31,17 @@ class WindowFrame : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override {
     QMainWindow::resizeEvent(event);
     window_.OnResized();
+  }
+  // The window on the screen comes into being with the showing; its first exposure comes once
+  // the window manager has framed and mapped it.
+  void showEvent(QShowEvent* event) override {
+    QMainWindow::showEvent(event);
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+      window_.OnExposed();
+    return QMainWindow::eventFilter(watched, event);
   }
   // Return and Enter press the window's default button, Escape its cancel button, as in a dialog.
   void keyPressEvent(QKeyEvent* event) override {
@@ -161,12 +175,46 @@ int Window::Height() const { return frame_->height() - MenuHeight(); }
 
 // Placed through the client geometry, not the frame: before the window is first shown its frame
 // is not known yet, and a move would put the frame's corner where the content was meant to go.
-void Window::SetLeft(int left) { frame_->setGeometry(frame_->geometry().translated(left - Left(), 0)); }
-void Window::SetTop(int top) { frame_->setGeometry(frame_->geometry().translated(0, top - Top())); }
-void Window::SetWidth(int width) { frame_->resize(std::max(width, minWidth_), frame_->height()); }
-void Window::SetHeight(int height) {
-  frame_->resize(frame_->width(), std::max(height, minHeight_) + MenuHeight());
+void Window::SetLeft(int left) {
+  placed_ = true;
+  framedPlacement_ = nullptr;
+  frame_->setGeometry(frame_->geometry().translated(left - Left(), 0));
 }
+void Window::SetTop(int top) {
+  placed_ = true;
+  framedPlacement_ = nullptr;
+  frame_->setGeometry(frame_->geometry().translated(0, top - Top()));
+}
+void Window::SetWidth(int width) { frame_->resize(std::max(width, MinimumWidth()), frame_->height()); }
+void Window::SetHeight(int height) {
+  frame_->resize(frame_->width(), std::max(height, MinimumHeight()) + MenuHeight());
+}
+
+void Window::Place(std::function<void(bool again)> placement) {
+  placement(false);
+  if (framed_) return;
+  framedPlacement_ = std::move(placement);
+  placedWithFrame_ = FrameExtents();
+}
+
+// Where the frame lies around the client area: its offsets at the left and top, and how much
+// wider and taller it is.
+Rect Window::FrameExtents() const {
+  const QRect frame = frame_->frameGeometry(), client = frame_->geometry();
+  return Rect{client.x() - frame.x(), client.y() - frame.y(), frame.width() - client.width(),
+              frame.height() - client.height()};
+}
+
+void Window::LimitSize(int width, int height) {
+  roomWidth_ = std::max(width, 1);
+  roomHeight_ = std::max(height, 1);
+  ApplyMinimumSize();
+  if (Width() > roomWidth_) SetWidth(roomWidth_);
+  if (Height() > roomHeight_) SetHeight(roomHeight_);
+}
+
+int Window::MinimumWidth() const { return roomWidth_ > 0 ? std::min(minWidth_, roomWidth_) : minWidth_; }
+int Window::MinimumHeight() const { return roomHeight_ > 0 ? std::min(minHeight_, roomHeight_) : minHeight_; }
 
 Rect Window::Bounds() const {
   QRect r = frame_->frameGeometry();
@@ -179,6 +227,10 @@ void Window::SetTitle(const std::string& title) {
 }
 
 void Window::Show() {
+  if (!shown_) {
+    shown_ = true;
+    if (!placed_) PlaceByDefault();
+  }
   frame_->show();
   frame_->raise();
   frame_->activateWindow();
@@ -193,7 +245,10 @@ void Window::SetFocus() {
   frame_->activateWindow();
 }
 
-void Window::Maximize() { frame_->setWindowState(frame_->windowState() | Qt::WindowMaximized); }
+void Window::Maximize() {
+  framedPlacement_ = nullptr;
+  frame_->setWindowState(frame_->windowState() | Qt::WindowMaximized);
+}
 
 void Window::Refresh(bool immediately) {
   if (immediately)
@@ -202,7 +257,15 @@ void Window::Refresh(bool immediately) {
     frame_->update();
 }
 
-void Window::ApplyMinimumSize() { frame_->setMinimumSize(minWidth_, minHeight_ + MenuHeight()); }
+void Window::ApplyMinimumSize() { frame_->setMinimumSize(MinimumWidth(), MinimumHeight() + MenuHeight()); }
+
+// Left to the toolkit, a window opens in the screen's corner, over the main window's menu bar.
+void Window::PlaceByDefault() {
+  Application* app = Application::Current();
+  Window* main = app ? app->LiveMainWindow() : nullptr;
+  if (!main || main == this || !main->Visible()) return;
+  CentreOver(*this, *main, ScreenOf(*main));
+}
 
 void Window::ApplyFrameButtons() {
   Qt::WindowFlags flags = frameKind_ == MovableModalFrame ? Qt::Dialog : Qt::Window;
@@ -265,6 +328,15 @@ void Window::OnClose() {
     closed.erase(it);
     delete this;
   });
+}
+
+void Window::OnExposed() {
+  if (framed_) return;
+  framed_ = true;
+  auto placement = std::move(framedPlacement_);
+  framedPlacement_ = nullptr;
+  // A frame the platform knew already, before the showing, was taken into account.
+  if (placement && FrameExtents() != placedWithFrame_) Dispatch([&placement] { placement(true); });
 }
 
 void Window::OnResized() {

@@ -49,12 +49,23 @@ class Window {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
 
+  // Shows the window. At its first showing, a window that the program has not placed opens
+  // centred over the application's main window, inside the available area of that window's
+  // screen.
   void Show();
   bool Visible() const;
   // Closes the window: its Close event runs, then the window is forgotten and destroyed.
   void Close();
   void SetFocus();
   void Maximize();
+
+  // Runs the placement now and, while the window manager has not yet framed the window (before
+  // its first showing on the screen), once more as soon as it has, with again true, when the
+  // frame's size is known. A later move by the program cancels that second run.
+  void Place(std::function<void(bool again)> placement);
+  // Keeps the content no larger than width by height, below the window's minimum size where
+  // that is larger: a screen too small for the minimum must still show the whole window.
+  void LimitSize(int width, int height);
   // Redraws the whole window; with immediately, before this call returns.
   void Refresh(bool immediately = true);
 
@@ -109,10 +120,15 @@ class Window {
   int MenuHeight() const;
   int ContentOffsetTop() const;
   int ContentOffsetLeft() const;
+  Rect FrameExtents() const;
   void ApplyMinimumSize();
+  int MinimumWidth() const;
+  int MinimumHeight() const;
   void ApplyFrameButtons();
+  void PlaceByDefault();
   void OnClose();
   void OnResized();
+  void OnExposed();
 
   WindowFrame* frame_;
   QWidget* content_;
@@ -121,6 +137,10 @@ class Window {
   MenuBar* menuBar_ = nullptr;
   std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
+  int roomWidth_ = 0, roomHeight_ = 0;  // 0: no limit
+  bool shown_ = false, placed_ = false, framed_ = false;
+  std::function<void(bool again)> framedPlacement_;
+  Rect placedWithFrame_;  // the frame's extents when the placement to repeat ran
   int frameKind_ = DocumentFrame;
   bool maximizeButton_ = true, minimizeButton_ = true, closeButton_ = true, resizeable_ = true;
   bool built_ = false;

@@ -1,76 +1,66 @@
 // The main window's frame on a real desktop: an X server with a window manager that draws a
-// title bar and side and bottom borders. Growing fills the screen's available area with the
-// whole frame, and Clear Game keeps a grown frame filling that area; a message box whose texts
-// are too long for the screen lies with its whole frame inside that area. The frame is read back
-// from the X server itself, where the manager put it.
+// title bar and side and bottom borders, on the desktops that with-window-manager.sh makes (a
+// bare screen, panels along its edges, a small screen with panels). The window opens and every
+// game reset puts it at left 0, top 43 where its title bar and content then lie inside the
+// available area, and otherwise moves it the least distance that brings its frame inside;
+// growing fills that area with the whole frame. The frame is read back from the X server
+// itself, where the manager put it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
-#include <ostream>
+#include <functional>
 
-#include "framework/MsgBox.h"
+#include "desktop/Desktop.h"
 #include "framework/Screen.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
 #include "support/ProgramTest.h"
 
-namespace fw {
-void PrintTo(const Rect& r, std::ostream* out) {
-  *out << r.Width << " by " << r.Height << " at " << r.Left << ", " << r.Top;
-}
-}  // namespace fw
+using desktop::Available;
+using desktop::FrameOnTheServer;
+using desktop::Inside;
+using desktop::TenSeconds;
+using desktop::TitleBarOnTheServer;
 
 namespace {
 
-// The X server and the window manager answer in their own time.
-constexpr int TenSeconds = 10000;
+// Each desktop the tests run on, known by its screen and available area, with the frame that
+// the window at its design size (800 by 552) takes at open and at each reset.
+struct Desktop {
+  const char* name;
+  fw::Rect screen, available;
+  std::function<fw::Rect(const fw::FrameMargins&)> designFrame;
+};
 
-QString XWinInfo(const QStringList& arguments) {
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", arguments);
-  EXPECT_TRUE(xwininfo.waitForFinished(10000)) << "xwininfo did not answer";
-  return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+fw::Rect DesignFrameAt(int left, int top, const fw::FrameMargins& m) {
+  return fw::Rect{left, top, 800 + m.Left + m.Right, 552 + m.Top + m.Bottom};
 }
 
-QString Field(const QString& report, const QString& name) {
-  const QRegularExpression pattern(name + R"(:\s+(\S+))");
-  return pattern.match(report).captured(1);
-}
+const Desktop Desktops[] = {
+    // Left 0, top 43 hold: the title bar and the content lie inside; the left border reaches
+    // one border's width past the screen's edge.
+    {"a bare 1280 by 800 screen", {0, 0, 1280, 800}, {0, 0, 1280, 800},
+     [](const fw::FrameMargins& m) { return DesignFrameAt(-m.Left, 43 - m.Top, m); }},
+    // Panels: 60 along the top, 48 along the bottom, 30 on the left. At left 0, top 43 the
+    // title bar would lie under the top panel: the frame moves right and down into the corner.
+    {"1280 by 800 with panels", {0, 0, 1280, 800}, {30, 60, 1250, 692},
+     [](const fw::FrameMargins& m) { return DesignFrameAt(30, 60, m); }},
+    // An available area smaller than the window's minimum size: the window yields, and its
+    // whole frame, title bar first, fills the area.
+    {"800 by 600 with panels", {0, 0, 800, 600}, {30, 60, 770, 492},
+     [](const fw::FrameMargins&) { return fw::Rect{30, 60, 770, 492}; }},
+};
 
-// The frame around a top-level window as the X server has it: the manager reparents the
-// program's window into frame windows of its own, the outermost one a child of the root.
-fw::Rect FrameOnTheServer(QWidget& window) {
-  QString id = QString::number(window.winId());
-  for (int depth = 0; depth < 10; ++depth) {
-    const QString tree = XWinInfo({"-children", "-id", id});
-    const QString parent = Field(tree, "Parent window id"), root = Field(tree, "Root window id");
-    if (parent.isEmpty() || parent == root) break;
-    id = parent;
-  }
-  const QString info = XWinInfo({"-id", id});
-  return fw::Rect{Field(info, "Absolute upper-left X").toInt(), Field(info, "Absolute upper-left Y").toInt(),
-                  Field(info, "Width").toInt(), Field(info, "Height").toInt()};
-}
-
-fw::Rect Available() {
-  const fw::ScreenArea screen = fw::Screen(0);
-  return fw::Rect{screen.AvailableLeft, screen.AvailableTop, screen.AvailableWidth, screen.AvailableHeight};
-}
-
-// The program started and its window framed by the manager, borders and all.
-Window1& FramedProgram() {
-  Window1& w = harness::StartProgram();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(w.Frame()));
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    const fw::FrameMargins m = fw::MarginsOf(w);
-    return m.Left > 0 && m.Right > 0 && m.Top > 0 && m.Bottom > 0;
-  }, TenSeconds)) << "no window manager draws this window's frame";
-  return w;
+const Desktop* ThisDesktop() {
+  const fw::ScreenArea s = fw::Screen(0);
+  const fw::Rect screen{s.Left, s.Top, s.Width, s.Height};
+  for (const Desktop& d : Desktops)
+    if (d.screen == screen && d.available == Available()) return &d;
+  ADD_FAILURE() << "no expectations for a screen of " << testing::PrintToString(screen) << " with the available area "
+                << testing::PrintToString(Available()) << "; run the test under with-window-manager.sh with "
+                << "the options that CMake gives it";
+  return nullptr;
 }
 
 void ClearTheGame(Window1& w) {
@@ -80,22 +70,76 @@ void ClearTheGame(Window1& w) {
   harness::Settle();
 }
 
+// The frame on the server reaches the place; a failure shows where it is instead.
+testing::AssertionResult FrameReaches(Window1& w, const fw::Rect& expected) {
+  if (QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == expected && w.Bounds() == expected; }, TenSeconds))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "frame on the server: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
+                                     << ", bounds: " << testing::PrintToString(w.Bounds())
+                                     << ", expected: " << testing::PrintToString(expected);
+}
+
+testing::AssertionResult TitleBarInside(Window1& w) {
+  const fw::Rect title = TitleBarOnTheServer(*w.Frame());
+  if (title.Height > 0 && Inside(title, Available())) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "title bar: " << testing::PrintToString(title)
+                                     << ", available: " << testing::PrintToString(Available());
+}
+
 class FrameOnADesktop : public harness::ProgramTest {};
 
 }  // namespace
 
+TEST_F(FrameOnADesktop, AtOpenTheFrameStandsInItsPlace) {
+  Window1& w = desktop::StartFramed(false);
+  const Desktop* d = ThisDesktop();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(FrameReaches(w, d->designFrame(fw::MarginsOf(w)))) << d->name;
+  EXPECT_TRUE(TitleBarInside(w)) << d->name;
+}
+
+TEST_F(FrameOnADesktop, AtTheDesignSizeClearGamePutsTheFrameInItsPlace) {
+  Window1& w = desktop::StartFramed(false);
+  const Desktop* d = ThisDesktop();
+  ASSERT_NE(d, nullptr);
+  // Moved away first, as a person might drag it, so that the reset has to place it.
+  const fw::Rect area = Available();
+  w.SetLeft(area.Left + 100);
+  w.SetTop(area.Top + 80);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == w.Bounds(); }, TenSeconds));
+  const fw::Rect expected = d->designFrame(fw::MarginsOf(w));
+  ASSERT_NE(w.Bounds(), expected);
+
+  ClearTheGame(w);
+  EXPECT_EQ(w.ThisCall().Text(), "Ready");
+  EXPECT_TRUE(FrameReaches(w, expected)) << d->name;
+  EXPECT_TRUE(TitleBarInside(w)) << d->name;
+}
+
 TEST_F(FrameOnADesktop, GrowingFillsTheAvailableAreaWithTheWholeFrame) {
-  Window1& w = FramedProgram();
+  Window1& w = desktop::StartFramed(true);
   const fw::Rect area = Available();
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return w.BloomTimer().Mode() == 0 && FrameOnTheServer(*w.Frame()) == area && w.Bounds() == area;
   }, TenSeconds)) << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
       << ", bounds: " << testing::PrintToString(w.Bounds()) << ", available: " << testing::PrintToString(area);
+  EXPECT_TRUE(TitleBarInside(w));
+}
+
+TEST_F(FrameOnADesktop, AfterGrowingClearGameLeavesTheFrameFillingTheAvailableArea) {
+  Window1& w = desktop::StartFramed(true);
+  const fw::Rect area = Available();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.BloomTimer().Mode() == 0 && FrameReaches(w, area); }, TenSeconds))
+      << FrameReaches(w, area).message();
+
+  ClearTheGame(w);
+  EXPECT_EQ(w.ThisCall().Text(), "Ready");
+  EXPECT_TRUE(FrameReaches(w, area));
+  EXPECT_TRUE(TitleBarInside(w));
 }
 
 TEST_F(FrameOnADesktop, ClearGameLeavesAWindowThatFillsTheAvailableAreaFillingIt) {
-  Window1& w = FramedProgram();
-  w.BloomTimer().SetMode(0);
+  Window1& w = desktop::StartFramed(false);
   // The window made to fill the available area, frame and all, as the user might drag it.
   const fw::Rect area = Available();
   const fw::FrameMargins m = fw::MarginsOf(w);
@@ -103,90 +147,9 @@ TEST_F(FrameOnADesktop, ClearGameLeavesAWindowThatFillsTheAvailableAreaFillingIt
   w.SetTop(area.Top + m.Top);
   w.SetWidth(area.Width - m.Left - m.Right);
   w.SetHeight(area.Height - m.Top - m.Bottom);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == area; }, TenSeconds))
-      << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()));
+  ASSERT_TRUE(FrameReaches(w, area));
 
   ClearTheGame(w);
   EXPECT_EQ(w.ThisCall().Text(), "Ready");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == area && w.Bounds() == area; }, TenSeconds))
-      << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
-      << ", bounds: " << testing::PrintToString(w.Bounds());
-}
-
-TEST_F(FrameOnADesktop, AtTheDesignSizeClearGameLeavesTheWindowAtLeft0Top43) {
-  Window1& w = FramedProgram();
-  w.BloomTimer().SetMode(0);  // the window keeps its design size
-  ClearTheGame(w);
-  const fw::FrameMargins m = fw::MarginsOf(w);
-  const fw::Rect area = Available();
-  // The frame's right and bottom edges stay on the screen; its side border may lie just left
-  // of it, where the reset puts the content's left edge.
-  const fw::Rect expected{-m.Left, 43 - m.Top, 800 + m.Left + m.Right, 552 + m.Top + m.Bottom};
-  EXPECT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == expected; }, TenSeconds))
-      << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()));
-  EXPECT_EQ(w.Top(), 43);
-  EXPECT_EQ(w.Left(), 0);
-  EXPECT_EQ(w.Width(), 800);
-  EXPECT_EQ(w.Height(), 552);
-  EXPECT_LE(expected.Left + expected.Width, area.Left + area.Width);
-  EXPECT_LE(expected.Top + expected.Height, area.Top + area.Height);
-}
-
-namespace {
-
-std::string Repeated(const std::string& piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
-struct LongExplanation {
-  const char* name;
-  std::string text;
-  friend void PrintTo(const LongExplanation& c, std::ostream* os) { *os << c.name; }
-};
-
-class MessageBoxOnADesktop : public harness::ProgramTest, public testing::WithParamInterface<LongExplanation> {};
-
-}  // namespace
-
-// Whether the box finds its texts too long before it sizes itself or only after, the manager
-// frames it with its title bar on the screen: the person can read, move and close it.
-TEST_P(MessageBoxOnADesktop, LiesWithItsWholeFrameInsideTheAvailableArea) {
-  FramedProgram().BloomTimer().SetMode(0);
-  fw::Rect frame{};
-  int boxes = 0;
-  harness::Seen().onBox = [&](QMessageBox& box) {
-    ++boxes;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.frameGeometry() != box.geometry(); }, TenSeconds))
-        << "no window manager draws the box's frame";
-    frame = FrameOnTheServer(box);
-  };
-  fw::MessageDialog dialog;
-  dialog.Message = "Version 9 is now available.";
-  dialog.Explanation = GetParam().text;
-  dialog.CancelButton = "Cancel";
-  dialog.AlternateButton = "Go to Website";
-  dialog.ShowModal();
-  ASSERT_EQ(boxes, 1);
-  const fw::Rect area = Available();
-  EXPECT_GE(frame.Left, area.Left) << testing::PrintToString(frame);
-  EXPECT_GE(frame.Top, area.Top) << testing::PrintToString(frame);
-  EXPECT_LE(frame.Left + frame.Width, area.Left + area.Width) << testing::PrintToString(frame);
-  EXPECT_LE(frame.Top + frame.Height, area.Top + area.Height) << testing::PrintToString(frame);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MessageBoxOnADesktop,
-    testing::Values(LongExplanation{"ThirtyTwoThousandShortLines", Repeated("x\n", 32000)},
-                    // Too tall for the screen only once the box has wrapped its lines.
-                    LongExplanation{"WrappedLinesJustTooTall", Repeated(Repeated("words ", 13) + "notes\n", 25)}),
-    [](const testing::TestParamInfo<LongExplanation>& info) { return std::string(info.param.name); });
-
-// The script around the program provides the X server and the window manager.
-int main(int argc, char** argv) {
-  QApplication toolkit(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  EXPECT_TRUE(FrameReaches(w, area));
 }

@@ -1,8 +1,25 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server of its own (Xvfb, 1280 by 800) under a real window
-# manager (openbox), the way a user's desktop runs the program: the manager draws the frames,
-# places the windows and answers their requests.
+# Runs a command on a private X server of its own under a real window manager (openbox), the
+# way a user's desktop runs the program: the manager draws the frames, places the windows and
+# answers their requests.
+# Usage: with-window-manager.sh [--screen WIDTHxHEIGHT] [--margins TOP,BOTTOM,LEFT,RIGHT] COMMAND...
+#   --screen   the screen's size (1280x800 unless given);
+#   --margins  strips along the screen's edges that the manager keeps free of windows, as a
+#              desktop's panels do: the screen's available area is what they leave.
 set -euo pipefail
+
+screen=1280x800
+margins=0,0,0,0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen) screen=$2; shift 2 ;;
+    --margins) margins=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+[[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] || { echo "bad --screen $screen" >&2; exit 2; }
+[[ "$margins" =~ ^[0-9]+,[0-9]+,[0-9]+,[0-9]+$ ]] || { echo "bad --margins $margins" >&2; exit 2; }
 
 workdir=$(mktemp -d)
 xvfb_pid=""
@@ -17,6 +34,16 @@ trap cleanup EXIT
 export HOME="$workdir" XDG_CONFIG_HOME="$workdir/config" XDG_CACHE_HOME="$workdir/cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 
+# The system's own configuration with the margins put in.
+IFS=, read -r margin_top margin_bottom margin_left margin_right <<<"$margins"
+sed -e "/<margins>/,/<\/margins>/{
+  s|<top>[0-9]*</top>|<top>$margin_top</top>|
+  s|<bottom>[0-9]*</bottom>|<bottom>$margin_bottom</bottom>|
+  s|<left>[0-9]*</left>|<left>$margin_left</left>|
+  s|<right>[0-9]*</right>|<right>$margin_right</right>|
+}" /etc/xdg/openbox/rc.xml >"$workdir/rc.xml"
+grep -q "<top>$margin_top</top>" "$workdir/rc.xml" || { echo "the margins could not be set" >&2; exit 1; }
+
 stop_desktop() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
@@ -28,13 +55,13 @@ stop_desktop() {
 start_desktop() {
   local display_fd number
   exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -screen 0 "${screen}x24" -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   read -r -t 20 -u "$display_fd" number || return 1
   exec {display_fd}<&-
   export DISPLAY=":$number"
   xprop -root >/dev/null 2>&1 || return 1
-  openbox >"$workdir/openbox.log" 2>&1 &
+  openbox --config-file "$workdir/rc.xml" >"$workdir/openbox.log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

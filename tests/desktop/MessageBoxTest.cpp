@@ -1,0 +1,67 @@
+// A message box whose texts are too long for the screen, on a real desktop: whether the box
+// finds them too long before it sizes itself or only after, the manager frames it with its whole
+// frame inside the available area, so the person can read, move and close it. The frame is read
+// back from the X server, where the window manager put it.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <ostream>
+#include <string>
+
+#include "desktop/Desktop.h"
+#include "framework/MsgBox.h"
+#include "support/Harness.h"
+#include "support/ProgramTest.h"
+
+using desktop::Available;
+using desktop::FrameOnTheServer;
+using desktop::Inside;
+using desktop::TenSeconds;
+
+namespace {
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+struct LongExplanation {
+  const char* name;
+  std::string text;
+  friend void PrintTo(const LongExplanation& c, std::ostream* os) { *os << c.name; }
+};
+
+class MessageBoxOnADesktop : public harness::ProgramTest, public testing::WithParamInterface<LongExplanation> {};
+
+TEST_P(MessageBoxOnADesktop, LiesWithItsWholeFrameInsideTheAvailableArea) {
+  desktop::StartFramed(false);
+  fw::Rect frame{};
+  int boxes = 0;
+  harness::Seen().onBox = [&](QMessageBox& box) {
+    ++boxes;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.frameGeometry() != box.geometry(); }, TenSeconds))
+        << "no window manager draws the box's frame";
+    frame = FrameOnTheServer(box);
+  };
+  fw::MessageDialog dialog;
+  dialog.Message = "Version 9 is now available.";
+  dialog.Explanation = GetParam().text;
+  dialog.CancelButton = "Cancel";
+  dialog.AlternateButton = "Go to Website";
+  dialog.ShowModal();
+  ASSERT_EQ(boxes, 1);
+  EXPECT_TRUE(Inside(frame, Available())) << testing::PrintToString(frame) << " in "
+                                          << testing::PrintToString(Available());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MessageBoxOnADesktop,
+    testing::Values(LongExplanation{"ThirtyTwoThousandShortLines", Repeated("x\n", 32000)},
+                    // Too tall for the screen only once the box has wrapped its lines.
+                    LongExplanation{"WrappedLinesJustTooTall", Repeated(Repeated("words ", 13) + "notes\n", 25)}),
+    [](const testing::TestParamInfo<LongExplanation>& info) { return std::string(info.param.name); });
+
+}  // namespace
