@@ -14,13 +14,18 @@ ComboBox::ComboBox(Window& owner) : Control(owner), combo_(new QComboBox(owner.C
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setCompleter(nullptr);
   SetWidget(combo_);
-  // Every change of the shown text is noted as it happens. A pick reports it at once, even a
-  // pick of the row that is already current after the text was edited away from it; a typed
-  // edit is reported when it is finished, so that typing is not cut short by the handler.
+  // Every change of the shown text is noted as it happens; a typed edit is reported when it is
+  // finished, so that typing is not cut short by the handler. A pick from the list (by the
+  // popup, the arrow keys or the wheel; the toolkit activates a row for each) is reported
+  // every time, the row already shown included: the person chose it, so what follows from
+  // the text has to happen again even though the text stays as it was.
   QObject::connect(combo_, &QComboBox::editTextChanged, combo_,
                    [this](const QString& text) { Note(FromQt(text)); });
-  QObject::connect(combo_, &QComboBox::textActivated, combo_, [this](const QString&) { Report(); });
-  QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int) { Report(); });
+  QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
+    Note(FromQt(combo_->currentText()));
+    unreported_ = true;
+    Report();
+  });
   QObject::connect(combo_->lineEdit(), &QLineEdit::editingFinished, combo_, [this] { Report(); });
 }
 
