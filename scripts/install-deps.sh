@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev libxcb1-dev
   poppler-utils
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth openbox x11-utils
+  xvfb xauth openbox x11-utils xdotool
 )
 
 missing=()
