@@ -56,7 +56,6 @@ ComboBox::ComboBox(Window& owner) : Control(owner), combo_(new QComboBox(owner.C
   QObject::connect(combo_, &QComboBox::editTextChanged, combo_,
                    [this](const QString& text) { Note(FromQt(text)); });
   QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
-    Note(FromQt(combo_->currentText()));
     unreported_ = true;
     Report();
   });
