@@ -26,127 +26,21 @@
 #include <vector>
 
 #include "Median.h"
+#include "PrivateDisplay.h"
 #include "Ratios.h"
-
-extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::EnvironmentWithout;
+using bench::PrivateDisplay;
+using bench::Spawn;
 
 // How long a process stays up once its window is mapped, so that its first paint (and the
 // window buffer behind it) counts in its peak memory. Shorter than the program's one-second
 // grow to the screen, which is behaviour of the program and not of its start-up.
 constexpr auto OnScreen = std::chrono::milliseconds(500);
 constexpr auto MapDeadline = std::chrono::seconds(20);
-
-// Starts path with argv and the environment env; stdin, stdout and stderr go to /dev/null
-// unless keepFd (moved to descriptor 3) is given.
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int keepFd = -1) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  for (int fd = 0; fd <= 2; ++fd)
-    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-  if (keepFd >= 0) posix_spawn_file_actions_adddup2(&actions, keepFd, 3);
-  std::vector<char*> argv, envp;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-  pid_t pid = -1;
-  int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(error));
-  return pid;
-}
-
-// This process's environment without the given variables.
-std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& names) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string entry = *e;
-    std::string name = entry.substr(0, entry.find('='));
-    bool dropped = false;
-    for (const std::string& n : names) dropped = dropped || n == name;
-    if (!dropped) env.push_back(entry);
-  }
-  return env;
-}
-
-// The first executable file of that name in the directories of PATH.
-std::string FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string directories = path ? path : "";
-  for (size_t start = 0; start <= directories.size();) {
-    size_t end = directories.find(':', start);
-    if (end == std::string::npos) end = directories.size();
-    std::string directory = directories.substr(start, end - start);
-    std::string candidate = (directory.empty() ? std::string(".") : directory) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate)) return candidate;
-    start = end + 1;
-  }
-  throw std::runtime_error(name + " is not on the PATH (is the xvfb package installed?)");
-}
-
-// A private X server, on the display number it picks itself, watched for windows being mapped.
-class PrivateDisplay {
- public:
-  PrivateDisplay() {
-    const std::string server = FindOnPath("Xvfb");
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    server_ = Spawn({server, "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-                    EnvironmentWithout({}), fds[1]);
-    close(fds[1]);
-    std::string number;
-    char c;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) throw std::runtime_error(server + " did not start");
-    name_ = ":" + number;
-    connection_ = xcb_connect(name_.c_str(), nullptr);
-    if (xcb_connection_has_error(connection_)) throw std::runtime_error("cannot connect to Xvfb " + name_);
-    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, root, XCB_CW_EVENT_MASK, &mask));
-  }
-  ~PrivateDisplay() {
-    if (connection_) xcb_disconnect(connection_);
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
-  PrivateDisplay(const PrivateDisplay&) = delete;
-  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-
-  const std::string& Name() const { return name_; }
-
-  // Forgets the events so far.
-  void Drain() {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
-  }
-
-  // Waits for a top-level window to be mapped; false when the deadline or process pid ends first.
-  bool WaitForMap(Clock::time_point deadline, pid_t pid) {
-    while (Clock::now() < deadline) {
-      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-        bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        std::free(event);
-        if (mapped) return true;
-      }
-      if (xcb_connection_has_error(connection_)) return false;
-      if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
-      pollfd p{xcb_get_file_descriptor(connection_), POLLIN, 0};
-      poll(&p, 1, 50);
-    }
-    return false;
-  }
-
- private:
-  pid_t server_ = -1;
-  std::string name_;
-  xcb_connection_t* connection_ = nullptr;
-};
 
 PrivateDisplay* display = nullptr;
 

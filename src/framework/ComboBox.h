@@ -1,6 +1,8 @@
-// An editable combo box. TextChanged follows every change of its text: a pick from the list
-// (the current row picked again included, when the text was edited in between), an edit once
-// it is finished (Return or leaving the field), or a change made in code.
+// An editable combo box. TextChanged follows every pick from the list (the row already shown
+// picked again included), every change of its text by an edit once the edit is finished
+// (Return or leaving the field), and every change made in code. One placed wholly outside its
+// window's content cannot be seen: it still takes the keyboard focus (a place to park it),
+// but no typing, and shows no caret.
 #pragma once
 #include <functional>
 #include <string>

@@ -1,6 +1,9 @@
 #include "framework/SpellChecker.h"
 
 #include <hunspell.hxx>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <QFileInfo>
 #include <QString>
@@ -20,11 +23,25 @@ SpellChecker::SpellChecker(const std::vector<std::string>& folders, const std::s
   }
 }
 
-SpellChecker::~SpellChecker() = default;
+SpellChecker::~SpellChecker() {
+  if (!hunspell_) return;
+  hunspell_.reset();
+#ifdef __GLIBC__
+  // The dictionary lies in tens of thousands of small blocks; freed, they stay with the
+  // process unless the allocator is asked to hand the pages back.
+  malloc_trim(0);
+#endif
+}
 
-SpellChecker& SpellChecker::English() {
-  static SpellChecker english({"/usr/share/hunspell"}, "en_US");
-  return english;
+std::shared_ptr<SpellChecker> SpellChecker::English() {
+  // Not an owner: the fields that check with it are.
+  static std::weak_ptr<SpellChecker> english;
+  std::shared_ptr<SpellChecker> live = english.lock();
+  if (!live) {
+    live = std::make_shared<SpellChecker>(std::vector<std::string>{"/usr/share/hunspell"}, "en_US");
+    english = live;
+  }
+  return live;
 }
 
 std::string SpellChecker::Encoded(const std::string& word) const {
@@ -45,7 +62,7 @@ bool SpellChecker::Correct(const std::string& word) const {
 void SpellChecker::AddWord(const std::string& word) {
   if (!hunspell_) return;
   const std::string encoded = Encoded(word);
-  if (!encoded.empty()) hunspell_->add(encoded);
+  if (!encoded.empty() && !hunspell_->spell(encoded)) hunspell_->add(encoded);
 }
 
 }  // namespace fw

@@ -21,11 +21,11 @@ bool Spellable(QStringView word) {
 
 }  // namespace
 
-SpellHighlighter::SpellHighlighter(const SpellChecker& checker, QTextDocument* document)
-    : QSyntaxHighlighter(document), checker_(checker) {}
+SpellHighlighter::SpellHighlighter(std::shared_ptr<const SpellChecker> checker, QTextDocument* document)
+    : QSyntaxHighlighter(document), checker_(std::move(checker)) {}
 
 void SpellHighlighter::highlightBlock(const QString& text) {
-  if (!checker_.HasDictionary()) return;
+  if (!checker_->HasDictionary()) return;
   QTextCharFormat misspelt;
   misspelt.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
   misspelt.setUnderlineColor(Qt::red);
@@ -35,7 +35,7 @@ void SpellHighlighter::highlightBlock(const QString& text) {
     const int end = finder.position();
     if (finder.boundaryReasons() & QTextBoundaryFinder::EndOfItem) {
       const QStringView word = QStringView(text).mid(start, end - start);
-      if (Spellable(word) && !checker_.Correct(FromQt(word.toString()))) setFormat(start, end - start, misspelt);
+      if (Spellable(word) && !checker_->Correct(FromQt(word.toString()))) setFormat(start, end - start, misspelt);
     }
     start = end;
   }

@@ -1,10 +1,15 @@
 #include "framework/TextArea.h"
 
 #include <QApplication>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <deque>
 
 #include "framework/Dispatch.h"
 #include "framework/private/QtConvert.h"
@@ -15,9 +20,60 @@
 
 namespace fw {
 
+namespace {
+
+// Draws scroll bars with one palette for each set of colours. The style keeps the pictures of
+// a scroll bar's parts in a cache under the identity of the palette they were drawn with, and
+// a field given colours of its own gets a palette of a new identity each time, even with the
+// colours of the field before it: every help window opened would leave its scroll bar's
+// pictures in the cache for the rest of the run. Drawn with the first palette of the same
+// colours, a new field's scroll bar finds them there.
+class SharedPaletteScrollBars : public QProxyStyle {
+ public:
+  static constexpr const char* Name = "fw::SharedPaletteScrollBars";
+
+  // The application's one instance, which lives as long as the application object.
+  static QStyle* Instance() {
+    if (auto* style = qApp->findChild<QStyle*>(Name, Qt::FindDirectChildrenOnly)) return style;
+    auto* style = new SharedPaletteScrollBars();
+    style->setObjectName(Name);
+    style->setParent(qApp);
+    return style;
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    QStyleOptionSlider shared = *bar;
+    shared.palette = Shared(bar->palette);
+    shared.palette.setCurrentColorGroup(bar->palette.currentColorGroup());
+    QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+  }
+
+ private:
+  // Over the application's own style, as every other widget is drawn.
+  SharedPaletteScrollBars() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  const QPalette& Shared(const QPalette& palette) const {
+    for (const QPalette& seen : seen_)
+      if (seen == palette) return seen;
+    return seen_.emplace_back(palette);
+  }
+
+  mutable std::deque<QPalette> seen_;  // one for each set of colours drawn so far
+};
+
+}  // namespace
+
 TextArea::TextArea(Window& owner) : Control(owner), edit_(new QTextEdit(owner.Content())) {
   edit_->setAcceptRichText(false);  // pasted text arrives plain; styles come from the program
   edit_->setTabChangesFocus(true);
+  for (QScrollBar* bar : {edit_->verticalScrollBar(), edit_->horizontalScrollBar()})
+    bar->setStyle(SharedPaletteScrollBars::Instance());
   SetWidget(edit_);
   SetScrollBars(vertical_, horizontal_);
 }

@@ -40,7 +40,8 @@ class TextArea : public Control {
   void SetBackColor(Color color);
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
-  // Misspelt words are underlined as they are typed; the text itself is not changed.
+  // Misspelt words are underlined as they are typed; the text itself is not changed. The field
+  // holds the shared English dictionary while it checks (SpellChecker::English).
   bool SpellChecking() const { return spellHighlighter_ != nullptr; }
   void SetSpellChecking(bool on);
   // While the window is inactive the selection is kept but not shown.

@@ -1,5 +1,7 @@
 #include "windows/Help.h"
 
+#include <memory>
+
 #include "framework/Design.h"
 #include "framework/Errors.h"
 #include "framework/Menu.h"
@@ -42,7 +44,9 @@ void Help::Layout() {
 
 void Help::CreateControls() {
   // The program's own names are words, not misspellings, before the text is first checked.
-  for (const std::string& word : helptext::OwnWords()) fw::SpellChecker::English().AddWord(word);
+  // Held until the text area holds it too: the dictionary lives only while someone does.
+  const std::shared_ptr<fw::SpellChecker> english = fw::SpellChecker::English();
+  for (const std::string& word : helptext::OwnWords()) english->AddWord(word);
   fw::BuildControls(*this, Design());
 }
 

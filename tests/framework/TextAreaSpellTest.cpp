@@ -1,14 +1,22 @@
 // The text area underlines misspelt words as they are typed, without touching the text's own
-// styles, and can keep its selection out of sight while its window is inactive.
+// styles, with one dictionary shared while fields check with it; it can keep its selection out
+// of sight while its window is inactive, and its colours leave nothing behind in the style.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+// The cache's size, which Qt declares for tests only.
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/SpellChecker.h"
 #include "framework/private/SpellHighlighter.h"
@@ -47,6 +55,7 @@ std::vector<QString> Underlined(const QTextDocument& document) {
 
 class TextAreaSpelling : public harness::ProgramTest {};
 class TextAreaSelection : public harness::ProgramTest {};
+class TextAreaColours : public harness::ProgramTest {};
 
 }  // namespace
 
@@ -81,9 +90,10 @@ TEST_F(TextAreaSpelling, TypedMisspeltWordsAreUnderlinedAndTheTextKeepsItsOwnSty
 
 TEST_F(TextAreaSpelling, WithoutADictionaryEveryWordPasses) {
   QTemporaryDir empty;
-  const fw::SpellChecker missing({empty.path().toStdString(), "/nonexistent"}, "en_US");
-  EXPECT_FALSE(missing.HasDictionary());
-  EXPECT_TRUE(missing.Correct("wrod"));
+  const auto missing = std::make_shared<fw::SpellChecker>(
+      std::vector<std::string>{empty.path().toStdString(), "/nonexistent"}, "en_US");
+  EXPECT_FALSE(missing->HasDictionary());
+  EXPECT_TRUE(missing->Correct("wrod"));
 
   QTextDocument document;
   fw::SpellHighlighter highlighter(missing, &document);
@@ -115,16 +125,57 @@ TEST_F(TextAreaSelection, HiddenWhileTheWindowIsInactiveOnlyWhenAsked) {
 // A word entered in the checker's own list passes wherever that checker is used afterwards;
 // the other misspellings stay underlined.
 TEST_F(TextAreaSpelling, AWordAddedToTheCheckersOwnListIsNoLongerUnderlined) {
-  fw::SpellChecker checker({"/usr/share/hunspell"}, "en_US");
-  ASSERT_TRUE(checker.HasDictionary()) << "the US English dictionary is not installed";
+  const auto checker = std::make_shared<fw::SpellChecker>(std::vector<std::string>{"/usr/share/hunspell"}, "en_US");
+  ASSERT_TRUE(checker->HasDictionary()) << "the US English dictionary is not installed";
   QTextDocument document;
   fw::SpellHighlighter highlighter(checker, &document);
   document.setPlainText("Zorblax sends a wrod");
   highlighter.rehighlight();
   EXPECT_EQ(Underlined(document), (std::vector<QString>{"Zorblax", "wrod"}));
 
-  checker.AddWord("Zorblax");
-  EXPECT_TRUE(checker.Correct("Zorblax"));
+  checker->AddWord("Zorblax");
+  EXPECT_TRUE(checker->Correct("Zorblax"));
   highlighter.rehighlight();
   EXPECT_EQ(Underlined(document), (std::vector<QString>{"wrod"}));
+}
+
+// The fields that check spelling share one dictionary, which stays only while one of them
+// checks with it, and comes back for the next field that does.
+TEST_F(TextAreaSpelling, FieldsShareOneDictionaryThatGoesWithTheLastOfThem) {
+  Field first({{"SpellChecking", true}});
+  std::weak_ptr<fw::SpellChecker> shared;
+  {
+    Field second({{"SpellChecking", true}});
+    shared = fw::SpellChecker::English();
+    ASSERT_TRUE(shared.lock()->HasDictionary()) << "the US English dictionary is not installed";
+    first.area.SetSpellChecking(false);
+    EXPECT_FALSE(shared.expired());
+  }  // its window closes
+  QApplication::processEvents();  // and is destroyed with its field
+  EXPECT_TRUE(shared.expired());
+
+  first.area.SetSpellChecking(true);
+  QTest::keyClicks(&first.edit, "Teh wrod");
+  EXPECT_EQ(Underlined(*first.edit.document()), (std::vector<QString>{"Teh", "wrod"}));
+}
+
+// A field with colours of its own gets a palette of its own, a new one for each new field even
+// with the same colours. The style caches the pictures of a scroll bar's parts under the
+// palette they were drawn with; the fields made one after another with the same colours, as
+// each help window makes its own, find them there instead of adding them again.
+TEST_F(TextAreaColours, FieldsOfTheSameColoursMadeOneAfterAnotherDoNotGrowTheStylesCache) {
+  const auto drawOne = [] {
+    Field field({{"TextColor", fw::RGB(0, 0, 0)}, {"BackColor", fw::RGB(255, 255, 255)}, {"HideSelection", true}});
+    ASSERT_FALSE(field.edit.window()->grab().isNull());
+  };
+  drawOne();
+  QApplication::processEvents();
+  // The cache counts in units of 1 MB of pictures, each a KB at least; a field whose scroll bar
+  // misses adds at least two pictures, so 600 fields would add more than a unit.
+  const int used = QPixmapCache::totalUsed();
+  for (int i = 0; i < 600; ++i) {
+    drawOne();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(QPixmapCache::totalUsed(), used);
 }

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -105,19 +106,29 @@ void ExpectPresses(Window1& w, std::initializer_list<Press> presses) {
 
 QComboBox& Chooser(Window1& w) { return *qobject_cast<QComboBox*>(w.ComboBox1().Widget()); }
 
+// How a person takes a row of the opened list.
+enum class Take { ArrowKeysAndReturn, MouseClick };
+
 // A pick from the chooser's list as a user makes it: the list opened, the row reached with the
-// arrow keys and taken with Return.
-void PickFromTheList(Window1& w, const std::string& name) {
+// arrow keys and taken with Return, or clicked with the mouse.
+void PickFromTheList(Window1& w, const std::string& name, Take take = Take::ArrowKeysAndReturn) {
   QComboBox& combo = Chooser(w);
   const int row = combo.findText(QString::fromStdString(name));
   ASSERT_GE(row, 0) << name;
   combo.showPopup();
   QAbstractItemView& list = *combo.view();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
-  for (int key = 0; key < combo.count() && list.currentIndex().row() != row; ++key)
-    QTest::keyClick(&list, list.currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
-  ASSERT_EQ(list.currentIndex().row(), row);
-  QTest::keyClick(&list, Qt::Key_Return);
+  if (take == Take::MouseClick) {
+    list.scrollTo(combo.model()->index(row, 0));
+    const QRect rowRect = list.visualRect(combo.model()->index(row, 0));
+    ASSERT_TRUE(list.viewport()->rect().contains(rowRect.center()));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowRect.center());
+  } else {
+    for (int key = 0; key < combo.count() && list.currentIndex().row() != row; ++key)
+      QTest::keyClick(&list, list.currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(list.currentIndex().row(), row);
+    QTest::keyClick(&list, Qt::Key_Return);
+  }
   harness::Settle();
   ASSERT_FALSE(list.window()->isVisible());
   ASSERT_EQ(combo.currentText().toStdString(), name);
@@ -164,6 +175,38 @@ TEST_F(WinningPatterns, ChoosingAgainRepaintsCellsToggledByHand) {
   w.ComboBox1().SetText("Open House");
   EXPECT_EQ(Picture(w), ".XXXX / XXXXX / XXXXX / XXXXX / XXXXX");
 }
+
+// The person picks the row the chooser already shows, after a cell was toggled by hand: the
+// pick repaints the whole grid although the chooser's text stays as it was.
+class PickingTheShownRowAgain : public harness::ProgramTest, public testing::WithParamInterface<Take> {};
+
+TEST_P(PickingTheShownRowAgain, RepaintsCellsToggledByHand) {
+  Window1& w = harness::StartProgram();
+  w.SetFocus();  // the active window, as on a desktop, so that the focus can be followed
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Frame()));
+  PickFromTheList(w, "Letter X", GetParam());
+  ASSERT_EQ(Picture(w), "X...X / .X.X. / ..X.. / .X.X. / X...X");
+  harness::PressAt(w.Cover().Widget(), 15, 15);
+  harness::PressAt(w.Cover().Widget(), 75, 15);
+  ASSERT_EQ(Picture(w), "..X.X / .X.X. / ..X.. / .X.X. / X...X");
+  ASSERT_EQ(w.ComboBox1().Text(), "Letter X");
+
+  PickFromTheList(w, "Letter X", GetParam());
+  EXPECT_EQ(Picture(w), "X...X / .X.X. / ..X.. / .X.X. / X...X");
+  EXPECT_TRUE(w.Dummy().HasFocus());
+
+  // The same holds for "(None)", the row shown at start, and again for every further pick.
+  PickFromTheList(w, "(None)", GetParam());
+  harness::PressAt(w.Cover().Widget(), 15, 15);
+  PickFromTheList(w, "(None)", GetParam());
+  EXPECT_EQ(Picture(w), "..... / ..... / ..... / ..... / .....");
+}
+
+INSTANTIATE_TEST_SUITE_P(WinningPatterns, PickingTheShownRowAgain,
+                         testing::Values(Take::ArrowKeysAndReturn, Take::MouseClick),
+                         [](const testing::TestParamInfo<Take>& take) {
+                           return take.param == Take::MouseClick ? "ClickedWithTheMouse" : "TakenWithReturn";
+                         });
 
 // The text went from the pattern's name to another and back: the handler runs for the pick
 // whether or not the edit in between was finished with Return.

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScrollBar>
+#include <QApplication>
+#include <QStyle>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <memory>
 
 #include "app/App.h"
 #include "framework/Menu.h"
@@ -232,11 +236,32 @@ TEST_F(HelpWindow, UndoRightAfterOpeningKeepsTheHeadingsAndUndoesOnlyWhatThePers
 // The program's own words are spelt as the dictionary and the menus spell them, and its own
 // names are in the checker's word list; a word the person misspells is underlined all the same.
 TEST_F(HelpWindow, TheShippedTextOpensWithoutAnUnderlineWhileATypedMisspellingGetsOne) {
-  ASSERT_TRUE(fw::SpellChecker::English().HasDictionary()) << "the US English dictionary is not installed";
+  ASSERT_TRUE(fw::SpellChecker::English()->HasDictionary()) << "the US English dictionary is not installed";
   Help& help = OpenedHelp();
   QTextEdit& edit = Editor(help);
   EXPECT_EQ(Underlined(edit), std::vector<std::string>{});
 
   QTest::keyClicks(&edit, "Velloran by Dovrake calls numbres. ");
+  EXPECT_EQ(Underlined(edit), std::vector<std::string>{"numbres"});
+}
+
+// The dictionary takes some 9 MB: it goes when the window closes, and the next window loads it
+// again with the program's own names entered, so it checks as the first did.
+TEST_F(HelpWindow, ClosingTheWindowLetsTheDictionaryGoAndTheNextWindowChecksAsTheFirst) {
+  ASSERT_TRUE(fw::SpellChecker::English()->HasDictionary()) << "the US English dictionary is not installed";
+  Help& first = OpenedHelp();
+  const std::weak_ptr<fw::SpellChecker> dictionary = fw::SpellChecker::English();  // the window's
+  first.Close();
+  harness::Settle();
+  ASSERT_FALSE(harness::IsOpen<Help>());
+  EXPECT_TRUE(dictionary.expired());
+
+  App::Instance().Helpshow_Action();
+  Help& again = Help::Instance();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(again.Frame()));
+  QTextEdit& edit = Editor(again);
+  edit.setFocus();
+  EXPECT_EQ(Underlined(edit), std::vector<std::string>{});
+  QTest::keyClicks(&edit, "Dovrake numbres ");
   EXPECT_EQ(Underlined(edit), std::vector<std::string>{"numbres"});
 }

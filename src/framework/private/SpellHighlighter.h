@@ -3,6 +3,7 @@
 // and a copy of the document (for printing) has none.
 #pragma once
 #include <QSyntaxHighlighter>
+#include <memory>
 
 namespace fw {
 
@@ -10,13 +11,14 @@ class SpellChecker;
 
 class SpellHighlighter : public QSyntaxHighlighter {
  public:
-  SpellHighlighter(const SpellChecker& checker, QTextDocument* document);
+  // Holds the checker for as long as the document has the highlighter.
+  SpellHighlighter(std::shared_ptr<const SpellChecker> checker, QTextDocument* document);
 
  protected:
   void highlightBlock(const QString& text) override;
 
  private:
-  const SpellChecker& checker_;
+  std::shared_ptr<const SpellChecker> checker_;
 };
 
 }  // namespace fw
