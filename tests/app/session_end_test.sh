@@ -60,7 +60,10 @@ if [ "$ending" = logout ]; then
   export SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$work/manager.log")
 fi
 
-XDG_CONFIG_HOME="$work/config" "$program" >"$work/program.log" 2>&1 &
+# The exit status and the file left are what count here: the system libraries behind a real
+# desktop's dialogs (D-Bus) leave allocations at exit that a sanitizer build would report as
+# leaks and turn into status 1; the program's own leaks are the in-process tests' concern.
+XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="detect_leaks=0" "$program" >"$work/program.log" 2>&1 &
 velloran=$!
 wait_for has_windows 1 || fail "the main window did not appear"
 main=$(xdotool search --onlyvisible --classname velloran | head -n1)
