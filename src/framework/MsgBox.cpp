@@ -145,7 +145,6 @@ class MessageBox : public QMessageBox {
 
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // sizes the box to its texts and places it
-    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     if (texts_) {
       KeepFittedSize();
     } else if (const QRect room = Room(); width() > room.width() || height() > room.height() || TextCutOff()) {
@@ -156,18 +155,6 @@ class MessageBox : public QMessageBox {
   }
 
  private:
-  // A box placed before the window manager framed it was placed with its borders unknown: at its
-  // first exposure, once framed, a frame that then sticks out of the available area is placed
-  // once more, with the borders it really has.
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
-        placeOnceFramed_) {
-      placeOnceFramed_ = false;
-      if (!screen()->availableGeometry().contains(frameGeometry())) Place();
-    }
-    return QMessageBox::eventFilter(watched, event);
-  }
-
   // Where the box may lie: its screen's available area, less the window manager's frame.
   QRect Room() const { return screen()->availableGeometry().adjusted(0, 0, -FrameReserveX, -FrameReserveY); }
   QLabel* Message() const { return findChild<QLabel*>("qt_msgbox_label"); }
@@ -255,7 +242,6 @@ class MessageBox : public QMessageBox {
       views_[i]->show();
     }
     Place();
-    placeOnceFramed_ = true;
   }
 
   void KeepFittedSize() {
@@ -286,7 +272,6 @@ class MessageBox : public QMessageBox {
     return false;
   }
 
-  bool placeOnceFramed_ = false;      // placed, and not yet looked at once framed
   QWidget* texts_ = nullptr;           // the column that holds the views, once the texts scroll
   std::vector<const QLabel*> shown_;   // the box's own labels whose texts the views show
   std::vector<QPlainTextEdit*> views_;

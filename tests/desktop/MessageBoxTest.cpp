@@ -44,8 +44,6 @@ TEST_P(MessageBoxOnADesktop, LiesWithItsWholeFrameInsideTheAvailableArea) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.frameGeometry() != box.geometry(); }, TenSeconds))
         << "no window manager draws the box's frame";
-    // A box placed before it was framed may be placed once more as it is first exposed.
-    static_cast<void>(QTest::qWaitFor([&] { return Inside(FrameOnTheServer(box), Available()); }, TenSeconds));
     frame = FrameOnTheServer(box);
   };
   fw::MessageDialog dialog;
