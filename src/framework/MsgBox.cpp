@@ -145,6 +145,7 @@ class MessageBox : public QMessageBox {
 
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // sizes the box to its texts and places it
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     if (texts_) {
       KeepFittedSize();
     } else if (const QRect room = Room(); width() > room.width() || height() > room.height() || TextCutOff()) {
@@ -249,9 +250,11 @@ class MessageBox : public QMessageBox {
   }
 
   // Centres the box over the window it belongs to, or on its screen, with the whole of its frame
-  // inside the screen's available area. The toolkit's own placing takes the position for the
-  // frame's and, once the window system has the window, gives it to the window inside the frame,
-  // which a box as tall as the screen allows then sends its title bar above the screen's top.
+  // inside the screen's available area. The box is placed by its content, around which the
+  // window manager puts the frame: a position given for the frame is taken for the content by
+  // some managers, which sends the title bar of a box as tall as the screen above its top.
+  // Before the box is framed its borders are not known; it is placed again, once, as soon as the
+  // toolkit learns the borders it has.
   void Place() {
     const QRect available = screen()->availableGeometry();
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
@@ -259,10 +262,21 @@ class MessageBox : public QMessageBox {
     frame.moveCenter(owner ? owner->frameGeometry().center() : available.center());
     frame.moveLeft(std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() + 1 - frame.width())));
     frame.moveTop(std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height())));
-    if (windowHandle())
-      windowHandle()->setFramePosition(frame.topLeft());
-    else
-      move(frame.topLeft());  // a window not yet made is placed by its frame
+    const QMargins borders = Borders();
+    setGeometry(QRect(frame.topLeft() + QPoint(borders.left(), borders.top()), size()));
+    placeOnceFramed_ = borders.isNull();
+  }
+
+  QMargins Borders() const { return windowHandle() ? windowHandle()->frameMargins() : QMargins(); }
+
+  // The manager frames the box after it is shown; the toolkit learns the borders as the box is
+  // exposed, moved or resized.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (placeOnceFramed_ && watched == windowHandle() &&
+        (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && !Borders().isNull())
+      Place();
+    return QMessageBox::eventFilter(watched, event);
   }
 
   // Whether a label is narrower than its text needs (a word too long for any line).
@@ -272,6 +286,7 @@ class MessageBox : public QMessageBox {
     return false;
   }
 
+  bool placeOnceFramed_ = false;       // placed before its borders were known
   QWidget* texts_ = nullptr;           // the column that holds the views, once the texts scroll
   std::vector<const QLabel*> shown_;   // the box's own labels whose texts the views show
   std::vector<QPlainTextEdit*> views_;

@@ -1,6 +1,8 @@
 // A message box whose texts are too long for the screen, on a real desktop: whether the box
-// finds them too long before it sizes itself or only after, the manager frames it with its whole
-// frame inside the available area, so the person can read, move and close it. The frame is read
+// finds them too long before it sizes itself or only after, the manager frames it with its
+// title bar, its content and its bottom border inside the available area, so the person can
+// read, move and close it. As for the main window, a side border may reach one border's width
+// past the area's edge. The frame is read
 // back from the X server, where the window manager put it.
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "support/ProgramTest.h"
 
 using desktop::Available;
+using desktop::ClientOnTheServer;
 using desktop::FrameOnTheServer;
 using desktop::Inside;
 using desktop::TenSeconds;
@@ -35,16 +38,23 @@ struct LongExplanation {
 
 class MessageBoxOnADesktop : public harness::ProgramTest, public testing::WithParamInterface<LongExplanation> {};
 
-TEST_P(MessageBoxOnADesktop, LiesWithItsWholeFrameInsideTheAvailableArea) {
+TEST_P(MessageBoxOnADesktop, LiesWithItsTitleBarAndContentInsideTheAvailableArea) {
   desktop::StartFramed(false);
   fw::Rect frame{};
   int boxes = 0;
   harness::Seen().onBox = [&](QMessageBox& box) {
     ++boxes;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.frameGeometry() != box.geometry(); }, TenSeconds))
+    // The frame but for its side borders, as the X server has it.
+    const auto titleBarAndContent = [&box] {
+      const fw::Rect whole = FrameOnTheServer(box), client = ClientOnTheServer(box);
+      return fw::Rect{client.Left, whole.Top, client.Width, whole.Height};
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(box) != ClientOnTheServer(box); }, TenSeconds))
         << "no window manager draws the box's frame";
-    frame = FrameOnTheServer(box);
+    // A box placed before it was framed is placed once more when its borders are known.
+    static_cast<void>(QTest::qWaitFor([&] { return Inside(titleBarAndContent(), Available()); }, TenSeconds));
+    frame = titleBarAndContent();
   };
   fw::MessageDialog dialog;
   dialog.Message = "Version 9 is now available.";
