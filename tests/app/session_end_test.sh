@@ -70,8 +70,13 @@ main=$(xdotool search --onlyvisible --classname velloran | head -n1)
 xdotool windowactivate --sync "$main" || fail "the main window could not be activated"
 
 # Font Color > Red from the keyboard: Alt alone reaches the menu bar, the fourth title is Font
-# Color, its third item Red.
-xdotool key alt Right Right Right Down Down Down Return
+# Color, its third item Red. The menu's popup is a window of the program's: once it has gone
+# again, the choice has been carried out, before the session ends.
+xdotool key alt Right Right Right Down
+wait_for has_windows 2 || fail "the Font Color menu did not open"
+xdotool key Down Down Return
+menu_closed() { ! has_windows 2; }
+wait_for menu_closed || fail "the Font Color menu did not close"
 
 case "$state" in
   idle) ;;
