@@ -135,6 +135,7 @@ struct HTTPSocket::Client : QObject {
   void Send(const std::string& url) {
     body.clear();
     headers.clear();
+    headerBytes = 0;
     overLimit = false;
     easy = curl_easy_init();
     if (easy == nullptr) return Fail(CURLE_OUT_OF_MEMORY);
@@ -241,6 +242,13 @@ struct HTTPSocket::Client : QObject {
   // interim 100 Continue) starts the headers afresh.
   static size_t OnHeader(char* text, size_t size, size_t count, void* data) {
     auto& self = *static_cast<Client*>(data);
+    // Header bytes count as progress, so the time limit never ends a server that sends header
+    // lines without end: the body's limit holds for all the headers of a request as well.
+    self.headerBytes += size * count;
+    if (self.headerBytes > static_cast<unsigned long long>(self.limits.bodyLimit)) {
+      self.overLimit = true;
+      return 0;  // libcurl ends the transfer
+    }
     const std::string line(text, size * count);
     if (line.rfind("HTTP/", 0) == 0) {
       self.headers.clear();
@@ -335,6 +343,7 @@ struct HTTPSocket::Client : QObject {
   int redirects = 0;
   std::string body;
   InternetHeaders headers;
+  unsigned long long headerBytes = 0;  // of the responses to this GET, interim ones included
   bool overLimit = false;
 };
 

@@ -29,7 +29,7 @@ using InternetHeaders = std::vector<std::pair<std::string, std::string>>;
 // before its user has set them.
 struct HTTPLimits {
   int timeLimit;        // milliseconds a request may go without receiving a byte
-  long long bodyLimit;  // the longest body accepted, in bytes
+  long long bodyLimit;  // the longest body accepted, in bytes, and the most header bytes
   int redirectLimit;    // redirects followed in a row
 };
 
@@ -37,7 +37,8 @@ class HTTPSocket : public Control {
  public:
   // The codes an Error brings. The client's own, for what it refuses:
   static constexpr int TimeLimitError = 1001;        // no byte received for the time limit
-  static constexpr int BodyLimitError = 1002;        // a body, stated or received, over the limit
+  // A body, stated or received, or the headers over the body's limit.
+  static constexpr int BodyLimitError = 1002;
   static constexpr int RedirectRefusedError = 1003;  // a redirect to another scheme, host or port
   static constexpr int RedirectLimitError = 1004;    // more redirects in a row than the limit
   static constexpr int RedirectWithoutTargetError = 1005;  // a redirect status with no usable Location

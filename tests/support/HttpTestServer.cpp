@@ -9,7 +9,7 @@
 namespace harness {
 
 struct HttpTestServer::Impl {
-  enum class Mode { Respond, Raw, Pieces, Close, Hold, Endless };
+  enum class Mode { Respond, Raw, Pieces, Close, Hold, Endless, EndlessHeaders };
   QTcpServer server;
   Mode mode = Mode::Respond;
   int status = 200;
@@ -49,9 +49,10 @@ struct HttpTestServer::Impl {
   }
 
   // Keeps a little ahead of the client: more is written each time the last piece has gone.
-  void Stream(QTcpSocket* socket) {
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n");
-    const QByteArray piece(16 * 1024, 'x');
+  // A 200 status line, then a body without end, or header lines without end.
+  void Stream(QTcpSocket* socket, bool headers) {
+    socket->write(headers ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n");
+    const QByteArray piece = headers ? QByteArray("X-Filler: ") + QByteArray(1000, 'x') + "\r\n" : QByteArray(16 * 1024, 'x');
     QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, piece] {
       if (socket->bytesToWrite() > 0 || socket->state() != QAbstractSocket::ConnectedState) return;
       socket->write(piece);
@@ -77,7 +78,8 @@ struct HttpTestServer::Impl {
         case Mode::Pieces: SendPieces(socket, pieces, 0, pause); break;
         case Mode::Close: socket->abort(); break;
         case Mode::Hold: held.emplace_back(socket); break;
-        case Mode::Endless: Stream(socket); break;
+        case Mode::Endless: Stream(socket, false); break;
+        case Mode::EndlessHeaders: Stream(socket, true); break;
       }
     });
   }
@@ -122,6 +124,8 @@ void HttpTestServer::CloseAtOnce() { impl_->mode = Impl::Mode::Close; }
 void HttpTestServer::Hold() { impl_->mode = Impl::Mode::Hold; }
 
 void HttpTestServer::Endless() { impl_->mode = Impl::Mode::Endless; }
+
+void HttpTestServer::EndlessHeaders() { impl_->mode = Impl::Mode::EndlessHeaders; }
 
 void HttpTestServer::Release() {
   for (const QPointer<QTcpSocket>& socket : impl_->held)

@@ -38,6 +38,8 @@ class HttpTestServer {
   void Release();
   // Every request from now on gets a 200 header and then a body that never ends.
   void Endless();
+  // Every request from now on gets a 200 status line and then header lines that never end.
+  void EndlessHeaders();
 
   // The paths of the requests received so far, in order.
   const std::vector<std::string>& Paths() const;

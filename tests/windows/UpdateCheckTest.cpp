@@ -467,6 +467,9 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        fw::HTTPSocket::BodyLimitError},
         FailedTransfer{"EndlessBody", [](harness::HttpTestServer& s) { s.Endless(); },
+                       fw::HTTPSocket::BodyLimitError},
+        // Header bytes are progress, so the time limit does not end them: their size does.
+        FailedTransfer{"EndlessHeaders", [](harness::HttpTestServer& s) { s.EndlessHeaders(); },
                        fw::HTTPSocket::BodyLimitError}),
     [](const testing::TestParamInfo<FailedTransfer>& info) { return std::string(info.param.name); });
 
