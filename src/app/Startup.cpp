@@ -49,7 +49,8 @@ bool RunsHere(int& exitCode) {
   if (start == Start::NoAnswer)
     std::cerr << "Velloran is already running with the settings in \"" << copy->LockPath() << "\" but does not answer.\n";
   // A copy that answered has taken over: this start has done its job.
-  if (start == Start::HandedOver) exitCode = 0;
+  // So has one whose session ended while it waited for its turn.
+  if (start == Start::HandedOver || start == Start::Ended) exitCode = 0;
   if (start == Start::Runs) TheCopy() = copy.release();
   return start == Start::Runs || start == Start::Unguarded;
 }

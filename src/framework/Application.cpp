@@ -42,6 +42,9 @@ Application& Application::Running() { return Need(registered, "the application o
 void Application::Register() { registered = this; }
 
 int Application::Run() {
+  // The session ended while the program was starting: the toolkit forgets a quit asked for
+  // before its loop runs, so the loop is not entered at all.
+  if (SessionEnded()) return 0;
   QTimer::singleShot(0, qApp, [this] { RaiseOpen(); });
   return QApplication::exec();
 }
@@ -124,7 +127,12 @@ void WakeEventLoop(int signalNumber) {
   errno = savedErrno;
 }
 
+// Set once the session has ended, while a watch lives: a start still waiting for its turn, or
+// not yet in its event loop, ends instead of running on.
+bool sessionEnded = false;
+
 void EndTheSession() {
+  sessionEnded = true;
   if (Application* app = Application::Current())
     Dispatch([app] { app->EndSession(); });
   else
@@ -140,8 +148,11 @@ struct SessionEndWatch::Watch {
   bool installed[std::size(SessionEndSignals)] = {};
 };
 
+bool SessionEnded() { return sessionEnded; }
+
 SessionEndWatch::SessionEndWatch() : watch_(std::make_unique<Watch>()) {
   if (wakeFd.load() >= 0) throw RuntimeException("the end of the session is already watched");
+  sessionEnded = false;
   if (pipe2(watch_->fds, O_CLOEXEC | O_NONBLOCK) != 0)
     throw IOException("no pipe for the end of the session: " + std::string(std::strerror(errno)));
   watch_->notifier = std::make_unique<QSocketNotifier>(watch_->fds[0], QSocketNotifier::Read);
@@ -175,6 +186,7 @@ SessionEndWatch::~SessionEndWatch() {
   for (size_t i = 0; i < std::size(SessionEndSignals); ++i)
     if (watch_->installed[i]) sigaction(SessionEndSignals[i], &watch_->previous[i], nullptr);
   wakeFd.store(-1);
+  sessionEnded = false;
   watch_->notifier.reset();
   close(watch_->fds[0]);
   close(watch_->fds[1]);

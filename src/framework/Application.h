@@ -83,6 +83,10 @@ class Application {
   bool quitting_ = false;
 };
 
+// Whether the person's session has ended (a signal, or the session manager) while the watch
+// below lives.
+bool SessionEnded();
+
 // While it lives, the end of the person's session reaches the application object's EndSession
 // through the event loop: SIGTERM and SIGHUP, which a logout or a shutdown sends, and the
 // session manager's request to commit its data before the session ends. The signal handler

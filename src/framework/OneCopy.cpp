@@ -2,22 +2,24 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
+#include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Errors.h"
 #include "framework/Files.h"
@@ -38,8 +40,9 @@ const QByteArray Yes = "yes\n";
 constexpr qint64 LongestRequest = 64;
 
 // A socket's address holds at most 107 bytes. Where the folder's own path is too long, the
-// socket goes to the temporary folder under a name made from the folder's real path, which
-// stays the same however the folder is spelt.
+// socket goes to the user's own runtime folder (no other user can put a socket there to answer
+// in the running copy's place) under a name made from the folder's real path, which stays the
+// same however the folder is spelt.
 std::string SocketAddress(const std::string& folder, const std::string& name) {
   const std::string beside = folder + "/" + name + ".socket";
   if (beside.size() < sizeof(sockaddr_un{}.sun_path)) return beside;
@@ -47,7 +50,8 @@ std::string SocketAddress(const std::string& folder, const std::string& name) {
   const fs::path real = fs::canonical(folder, error);
   const QByteArray key = QByteArray::fromStdString(error ? folder : real.string());
   const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
-  return FromQt(QDir::tempPath()) + "/" + name + "-" + digest.toStdString() + ".socket";
+  return FromQt(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)) + "/" + name + "-" +
+         digest.toStdString() + ".socket";
 }
 
 // Asks the copy serving at the address to come to the front; whether it said it did before the
@@ -103,12 +107,21 @@ OneCopy::Start OneCopy::Begin(std::function<bool()> toFront, int waitMs) {
   fs::create_directories(folder, ignored);
   lockPath_ = folder + "/" + name_ + ".lock";
   socketPath_ = SocketAddress(folder, name_);
-  // Not waiting on a named pipe, nor following a link out of the folder.
-  lock_ = ::open(lockPath_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  // Not waiting on a named pipe, nor following a link out of the folder. The file is the user's
+  // alone: anyone who could open it could hold the lock and keep every start waiting.
+  lock_ = ::open(lockPath_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   // A folder that refuses a new file may still let the preferences file be written in place:
   // then the folder itself is locked, as every start there does.
   if (lock_ < 0) lock_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ < 0) return Start::Unguarded;
+  // One that another user owns is no guard of this user's: run without it rather than wait on it.
+  struct stat owner {};
+  if (::fstat(lock_, &owner) != 0 || owner.st_uid != ::getuid()) {
+    ::close(lock_);
+    lock_ = -1;
+    return Start::Unguarded;
+  }
+  if (S_ISREG(owner.st_mode) && (owner.st_mode & 077) != 0) ::fchmod(lock_, owner.st_mode & 0700);
 
   // A start that does not run keeps no hold on the lock file.
   auto letGo = [this](Start start) {
@@ -118,6 +131,8 @@ OneCopy::Start OneCopy::Begin(std::function<bool()> toFront, int waitMs) {
   };
   const QDeadlineTimer deadline(waitMs);
   for (;;) {
+    // A session that ends during the wait ends the start: its loops would not wait any more.
+    if (SessionEnded()) return letGo(Start::Ended);
     if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
       Serve();
       return Start::Runs;

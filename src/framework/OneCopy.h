@@ -21,6 +21,7 @@ class OneCopy {
     Unguarded,   // the folder cannot be locked (it is no folder): run without a lock
     HandedOver,  // a copy runs on the folder and has answered that it came to the front
     NoAnswer,    // a copy holds the folder but gave no answer and did not end in time
+    Ended,       // the session ended while this start waited: it ends too
   };
 
   // `name` names the lock file, name + ".lock", and the socket, name + ".socket", in the

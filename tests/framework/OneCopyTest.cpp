@@ -14,17 +14,19 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "framework/Application.h"
 #include "framework/OneCopy.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
@@ -171,6 +173,32 @@ TEST_F(OneCopy, ACopyThatDoesNotAnswerIsLeftAloneAtTheDeadline) {
   EXPECT_EQ(later.asked, 0);
 }
 
+// A session that ends while a start waits for its turn (a logout as the running copy starts or
+// closes) ends that start too: it neither runs on after the session nor waits out its deadline.
+TEST_F(OneCopy, ASessionEndingWhileAStartWaitsEndsThatStart) {
+  const std::string folder = harness::PreferencesFolder();
+  const pid_t holder = HolderProcess(folder + "/velloran30.lock", folder + "/velloran30.socket");
+  fw::SessionEndWatch watch;
+  QTimer::singleShot(50, [] { raise(SIGTERM); });
+  Copy later;
+  EXPECT_EQ(later.Begin(Patience), Start::Ended);
+  Kill(holder);
+}
+
+// The lock file is the user's alone: another user who could open it could hold the lock.
+TEST_F(OneCopy, TheLockFileIsTheUsersAlone) {
+  const std::string lock = harness::PreferencesFolder() + "/velloran30.lock";
+  ASSERT_TRUE(fs::create_directories(harness::PreferencesFolder()) || fs::exists(harness::PreferencesFolder()));
+  {
+    std::ofstream older(lock);  // left readable by all, as an earlier start made it
+  }
+  fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  Copy first;
+  ASSERT_EQ(first.Begin(), Start::Runs);
+  EXPECT_EQ(fs::status(lock).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
 TEST_F(OneCopy, AFolderTooDeepForASocketAddressStillHandsOver) {
   std::string deep = harness::PreferencesFolder();
   while (deep.size() < 120) deep += "/a-folder-with-a-long-name";
@@ -178,7 +206,9 @@ TEST_F(OneCopy, AFolderTooDeepForASocketAddressStillHandsOver) {
   Copy first;
   ASSERT_EQ(first.Begin(), Start::Runs);
   EXPECT_EQ(first.claim.LockPath(), deep + "/velloran30.lock");
-  EXPECT_EQ(fs::path(first.claim.SocketPath()).parent_path(), fs::path(QDir::tempPath().toStdString()));
+  // The user's own runtime folder, where no other user can serve a socket in its place.
+  EXPECT_EQ(fs::path(first.claim.SocketPath()).parent_path(),
+            fs::path(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString()));
   EXPECT_TRUE(HandsALaterStartTo(first));
 }
 
