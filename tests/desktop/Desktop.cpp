@@ -23,7 +23,7 @@ namespace {
 QString XWinInfo(const QStringList& arguments) {
   QProcess xwininfo;
   xwininfo.start("xwininfo", arguments);
-  EXPECT_TRUE(xwininfo.waitForFinished(TenSeconds)) << "xwininfo did not answer";
+  EXPECT_TRUE(xwininfo.waitForFinished(Patience)) << "xwininfo did not answer";
   return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
 }
 
@@ -78,7 +78,7 @@ void WaitUntilFramed(fw::Window& window) {
   ASSERT_TRUE(QTest::qWaitFor([&] {
     const fw::FrameMargins m = fw::MarginsOf(window);
     return m.Left > 0 && m.Right > 0 && m.Top > 0 && m.Bottom > 0;
-  }, TenSeconds)) << "no window manager draws the frame of \"" << window.Title() << "\"";
+  }, Patience)) << "no window manager draws the frame of \"" << window.Title() << "\"";
 }
 
 Window1& StartFramed(bool grow) {

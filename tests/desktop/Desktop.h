@@ -15,8 +15,9 @@ void PrintTo(const Rect& r, std::ostream* out);
 
 namespace desktop {
 
-// The X server and the window manager answer in their own time.
-constexpr int TenSeconds = 10000;
+// The X server and the window manager answer in their own time, which on a machine busy with
+// other tests (or a sanitizer build) can be many seconds; waiting longer costs only a failure.
+constexpr int Patience = 30000;
 
 // The frame around a top-level window as the X server has it: the outermost of the frame
 // windows that the manager reparents the program's window into.

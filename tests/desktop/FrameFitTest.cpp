@@ -20,7 +20,7 @@
 using desktop::Available;
 using desktop::FrameOnTheServer;
 using desktop::Inside;
-using desktop::TenSeconds;
+using desktop::Patience;
 using desktop::TitleBarOnTheServer;
 
 namespace {
@@ -72,7 +72,7 @@ void ClearTheGame(Window1& w) {
 
 // The frame on the server reaches the place; a failure shows where it is instead.
 testing::AssertionResult FrameReaches(Window1& w, const fw::Rect& expected) {
-  if (QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == expected && w.Bounds() == expected; }, TenSeconds))
+  if (QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == expected && w.Bounds() == expected; }, Patience))
     return testing::AssertionSuccess();
   return testing::AssertionFailure() << "frame on the server: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
                                      << ", bounds: " << testing::PrintToString(w.Bounds())
@@ -106,7 +106,7 @@ TEST_F(FrameOnADesktop, AtTheDesignSizeClearGamePutsTheFrameInItsPlace) {
   const fw::Rect area = Available();
   w.SetLeft(area.Left + 100);
   w.SetTop(area.Top + 80);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == w.Bounds(); }, TenSeconds));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(*w.Frame()) == w.Bounds(); }, Patience));
   const fw::Rect expected = d->designFrame(fw::MarginsOf(w));
   ASSERT_NE(w.Bounds(), expected);
 
@@ -121,7 +121,7 @@ TEST_F(FrameOnADesktop, GrowingFillsTheAvailableAreaWithTheWholeFrame) {
   const fw::Rect area = Available();
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return w.BloomTimer().Mode() == 0 && FrameOnTheServer(*w.Frame()) == area && w.Bounds() == area;
-  }, TenSeconds)) << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
+  }, Patience)) << "frame: " << testing::PrintToString(FrameOnTheServer(*w.Frame()))
       << ", bounds: " << testing::PrintToString(w.Bounds()) << ", available: " << testing::PrintToString(area);
   EXPECT_TRUE(TitleBarInside(w));
 }
@@ -129,7 +129,7 @@ TEST_F(FrameOnADesktop, GrowingFillsTheAvailableAreaWithTheWholeFrame) {
 TEST_F(FrameOnADesktop, AfterGrowingClearGameLeavesTheFrameFillingTheAvailableArea) {
   Window1& w = desktop::StartFramed(true);
   const fw::Rect area = Available();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.BloomTimer().Mode() == 0 && FrameReaches(w, area); }, TenSeconds))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.BloomTimer().Mode() == 0 && FrameReaches(w, area); }, Patience))
       << FrameReaches(w, area).message();
 
   ClearTheGame(w);

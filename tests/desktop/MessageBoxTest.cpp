@@ -20,7 +20,7 @@ using desktop::Available;
 using desktop::ClientOnTheServer;
 using desktop::FrameOnTheServer;
 using desktop::Inside;
-using desktop::TenSeconds;
+using desktop::Patience;
 
 namespace {
 
@@ -50,10 +50,10 @@ TEST_P(MessageBoxOnADesktop, LiesWithItsTitleBarAndContentInsideTheAvailableArea
       const fw::Rect whole = FrameOnTheServer(box), client = ClientOnTheServer(box);
       return fw::Rect{client.Left, whole.Top, client.Width, whole.Height};
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(box) != ClientOnTheServer(box); }, TenSeconds))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnTheServer(box) != ClientOnTheServer(box); }, Patience))
         << "no window manager draws the box's frame";
     // A box placed before it was framed is placed once more when its borders are known.
-    static_cast<void>(QTest::qWaitFor([&] { return Inside(titleBarAndContent(), Available()); }, TenSeconds));
+    static_cast<void>(QTest::qWaitFor([&] { return Inside(titleBarAndContent(), Available()); }, Patience));
     frame = titleBarAndContent();
   };
   fw::MessageDialog dialog;

@@ -28,7 +28,7 @@ using desktop::ClientOnTheServer;
 using desktop::FrameOnTheServer;
 using desktop::Inside;
 using desktop::Overlap;
-using desktop::TenSeconds;
+using desktop::Patience;
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_P(SecondaryWindowOnADesktop, OpensCentredOverTheGrownMainWindowClearOfItsMe
   Window1& main = desktop::StartFramed(true);
   const fw::Rect area = Available();
   ASSERT_TRUE(QTest::qWaitFor([&] { return main.BloomTimer().Mode() == 0 && FrameOnTheServer(*main.Frame()) == area; },
-                              TenSeconds))
+                              Patience))
       << "the main window did not grow: " << testing::PrintToString(FrameOnTheServer(*main.Frame()));
   const fw::Rect mainFrame = FrameOnTheServer(*main.Frame());
   // The main window's menu bar: the top of its own window on the server, as tall as the bar.
@@ -90,7 +90,7 @@ TEST_P(SecondaryWindowOnADesktop, OpensCentredOverTheGrownMainWindowClearOfItsMe
     frame = FrameOnTheServer(*window.Frame());
     return std::abs(DoubleCentreX(frame) - DoubleCentreX(mainFrame)) <= 2 &&
            std::abs(DoubleCentreY(frame) - DoubleCentreY(mainFrame)) <= 2 && frame == window.Bounds();
-  }, TenSeconds);
+  }, Patience);
   EXPECT_TRUE(centred) << s.name << " frame: " << testing::PrintToString(frame)
                        << ", bounds: " << testing::PrintToString(window.Bounds())
                        << ", main window's frame: " << testing::PrintToString(mainFrame);
