@@ -5,17 +5,12 @@
 // the program needs no way of its own to stop early. Printed at the end: the ratios of the
 // start-up times and of the peak resident memory, medians over the repetitions when repeated.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -32,7 +27,6 @@
 namespace {
 
 using bench::Clock;
-using bench::EnvironmentWithout;
 using bench::PrivateDisplay;
 using bench::Spawn;
 
@@ -56,12 +50,7 @@ Launch LaunchOnce(const std::string& program) {
   std::filesystem::path home = std::filesystem::temp_directory_path() / ("velloran-startup-" + std::to_string(getpid()));
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home / "config");
-  std::vector<std::string> env =
-      EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "HOME", "XDG_CONFIG_HOME"});
-  env.push_back("DISPLAY=" + display->Name());
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  env.push_back("HOME=" + home.string());
-  env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+  const std::vector<std::string> env = display->ProgramEnvironment(home);
 
   display->Drain();
   Launch launch;

@@ -10,7 +10,6 @@
 #include "framework/OneCopy.h"
 #include "framework/Window.h"
 #include "game/Module1.h"
-#include "game/Window1.h"
 #include "windows/MenuBar2.h"
 
 namespace startup {
@@ -36,7 +35,7 @@ constexpr int WaitForTheRunningCopy = 10000;
 bool MainWindowToFront() {
   fw::Application* app = fw::Application::Current();
   if (app == nullptr || app->Quitting()) return false;
-  if (Window1* main = fw::LiveInstance<Window1>()) fw::BringToFront(*main);
+  if (fw::Window* main = app->LiveMainWindow()) fw::BringToFront(*main);
   return true;
 }
 

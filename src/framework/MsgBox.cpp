@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/private/QtConvert.h"
+#include "framework/Screen.h"
 #include "framework/Seams.h"
 
 namespace fw {
@@ -260,8 +261,8 @@ class MessageBox : public QMessageBox {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     QRect frame(QPoint(0, 0), size() + QSize(FrameReserveX, FrameReserveY));
     frame.moveCenter(owner ? owner->frameGeometry().center() : available.center());
-    frame.moveLeft(std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() + 1 - frame.width())));
-    frame.moveTop(std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height())));
+    frame.moveLeft(Fitted(frame.left(), frame.width(), available.left(), available.width()));
+    frame.moveTop(Fitted(frame.top(), frame.height(), available.top(), available.height()));
     const QMargins borders = Borders();
     setGeometry(QRect(frame.topLeft() + QPoint(borders.left(), borders.top()), size()));
     placeOnceFramed_ = borders.isNull();

@@ -40,13 +40,11 @@ ScreenArea ScreenOf(const Window& window) {
   return screen ? AreaOf(*screen) : Screen(0);
 }
 
-namespace {
-
-// The start of a frame of the given size, moved as little as needed into [start, start + room);
-// a frame larger than the room starts where the room does.
 int Fitted(int frameStart, int frameSize, int start, int room) {
   return std::max(start, std::min(frameStart, start + room - frameSize));
 }
+
+namespace {
 
 bool Within(int start, int size, int roomStart, int room) { return start >= roomStart && start + size <= roomStart + room; }
 
@@ -62,12 +60,13 @@ void MoveFrame(Window& window, int frameLeft, int frameTop, const FrameMargins& 
   window.SetLeft(frameLeft + m.Left);
 }
 
+int FrameWidth(const Window& window, const FrameMargins& m) { return window.Width() + m.Left + m.Right; }
+int FrameHeight(const Window& window, const FrameMargins& m) { return window.Height() + m.Top + m.Bottom; }
+
 // The frame moved the least distance that brings it inside the area's available part.
-void MoveFrameInside(Window& window, int frameLeft, int frameTop, const ScreenArea& area) {
-  const FrameMargins m = MarginsOf(window);
-  const int frameWidth = window.Width() + m.Left + m.Right, frameHeight = window.Height() + m.Top + m.Bottom;
-  MoveFrame(window, Fitted(frameLeft, frameWidth, area.AvailableLeft, area.AvailableWidth),
-            Fitted(frameTop, frameHeight, area.AvailableTop, area.AvailableHeight), m);
+void MoveFrameInside(Window& window, int frameLeft, int frameTop, const FrameMargins& m, const ScreenArea& area) {
+  MoveFrame(window, Fitted(frameLeft, FrameWidth(window, m), area.AvailableLeft, area.AvailableWidth),
+            Fitted(frameTop, FrameHeight(window, m), area.AvailableTop, area.AvailableHeight), m);
 }
 
 }  // namespace
@@ -82,10 +81,10 @@ void MoveKeepingInside(Window& window, int left, int top, const ScreenArea& area
     const int frameTop = top - m.Top;
     // The frame but for its side borders: at left 0 a left border lies past the screen's edge.
     if (Within(left, window.Width(), area.AvailableLeft, area.AvailableWidth) &&
-        Within(frameTop, m.Top + window.Height() + m.Bottom, area.AvailableTop, area.AvailableHeight))
+        Within(frameTop, FrameHeight(window, m), area.AvailableTop, area.AvailableHeight))
       MoveFrame(window, left - m.Left, frameTop, m);
     else
-      MoveFrameInside(window, left - m.Left, frameTop, area);
+      MoveFrameInside(window, left - m.Left, frameTop, m, area);
   });
 }
 
@@ -93,9 +92,8 @@ void CentreOver(Window& window, const Window& other, const ScreenArea& area) {
   const Rect over = other.Bounds();
   window.Place([&window, over, area](bool) {
     const FrameMargins m = MarginsOf(window);
-    const int frameWidth = window.Width() + m.Left + m.Right, frameHeight = window.Height() + m.Top + m.Bottom;
-    MoveFrameInside(window, over.Left + (over.Width - frameWidth) / 2, over.Top + (over.Height - frameHeight) / 2,
-                    area);
+    MoveFrameInside(window, over.Left + (over.Width - FrameWidth(window, m)) / 2,
+                    over.Top + (over.Height - FrameHeight(window, m)) / 2, m, area);
   });
 }
 

@@ -36,6 +36,10 @@ ScreenArea ScreenOf(const Window& window);
 // then lies inside already.
 void MoveKeepingInside(Window& window, int left, int top, const ScreenArea& area);
 
+// The start of a frame of the given size, moved as little as needed into [start, start + room);
+// a frame larger than the room starts where the room does. One axis at a time.
+int Fitted(int frameStart, int frameSize, int start, int room);
+
 // Centres the window's frame over the other window's frame, then moves it the least distance
 // that brings its frame inside the area's available part; a frame larger than that part keeps
 // its size, with its title bar at the part's top-left corner. Before the window manager has

@@ -227,9 +227,10 @@ void Window::SetTitle(const std::string& title) {
 }
 
 void Window::Show() {
-  if (!shown_) {
-    shown_ = true;
-    if (!placed_) PlaceByDefault();
+  // The first showing of a window nothing has placed yet places it by default.
+  if (!placed_) {
+    placed_ = true;
+    PlaceByDefault();
   }
   frame_->show();
   frame_->raise();

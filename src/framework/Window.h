@@ -138,7 +138,7 @@ class Window {
   std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
   int roomWidth_ = 0, roomHeight_ = 0;  // 0: no limit
-  bool shown_ = false, placed_ = false, framed_ = false;
+  bool placed_ = false, framed_ = false;
   std::function<void(bool again)> framedPlacement_;
   Rect placedWithFrame_;  // the frame's extents when the placement to repeat ran
   int frameKind_ = DocumentFrame;

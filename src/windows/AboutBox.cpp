@@ -27,7 +27,7 @@ fw::ControlDesign Text(const char* name, double size, fw::Props place, const std
                        bool bold, int align, bool multiline, int tabIndex, fw::Binding bind = nullptr) {
   fw::Props settings = fw::Join(std::move(place), {{"TextUnit", 0}, {"Text", text}, {"TextFont", std::string(font)},
                                                    {"Bold", bold}, {"TextAlign", align}, {"Multiline", multiline},
-                                                   {"TextColor", fw::RGB(0, 0, 0)}, {"Selectable", false},
+                                                   {"TextColor", fw::colors::Black}, {"Selectable", false},
                                                    {"Transparent", false}, {"TabIndex", tabIndex}});
   if (size > 0) settings.insert(settings.begin(), {"TextSize", size});
   return {fw::Kind<fw::Label>, name, -1, std::move(settings), bind};

@@ -39,7 +39,7 @@ bool PrintHelp() {
   if (std::unique_ptr<fw::Graphics> g = fw::OpenPrinterDialog()) {
     BodyFont(*g);
     g->TextSize(10);
-    g->ForeColor(fw::RGB(0, 0, 0));
+    g->ForeColor(fw::colors::Black);
     auto text = Help::Instance().TextArea1().styledTextPrinter(*g, PageWidth - 48);
     int page = 1;
     while (!text->Eof()) {

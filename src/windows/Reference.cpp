@@ -5,7 +5,6 @@
 
 #include "framework/Browser.h"
 #include "framework/Design.h"
-#include "framework/Errors.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "shared/Addresses.h"
@@ -30,7 +29,7 @@ fw::DesignTable Design() {
       {fw::Kind<fw::Label>, "StaticText1", -1,
        Bold(fw::Place(21, 19, 280, 37),
             {{"Text", std::string("Here are three wonderful bingo references available on the internet.")},
-             {"TextAlign", 1}, {"Multiline", true}, {"TextColor", fw::RGB(0, 0, 0)}, {"Selectable", false},
+             {"TextAlign", 1}, {"Multiline", true}, {"TextColor", fw::colors::Black}, {"Selectable", false},
              {"Transparent", false}, {"TabIndex", 0}})},
       Button("PushButton1", 77, "Reference 1", 1, fw::Bind<&fw::PushButton::Action, &Reference::PushButton1_Action>),
       Button("PushButton2", 117, "Reference 2", 2, fw::Bind<&fw::PushButton::Action, &Reference::PushButton2_Action>),

@@ -23,9 +23,9 @@ fw::DesignTable Design() {
   return {
       {fw::Kind<fw::Label>, "Label1", -1,
        Common(fw::Place(43, 20, 61, 20), 0,
-              {{"Text", std::string("Version:")}, {"TextAlign", 0}, {"TextColor", fw::RGB(0, 0, 0)}})},
+              {{"Text", std::string("Version:")}, {"TextAlign", 0}, {"TextColor", fw::colors::Black}})},
       {fw::Kind<fw::Label>, "Label2", -1,
-       Common(fw::Place(100, 20, 71, 20), 1, {{"TextAlign", 2}, {"TextColor", fw::RGB(0, 0, 0)}}),
+       Common(fw::Place(100, 20, 71, 20), 1, {{"TextAlign", 2}, {"TextColor", fw::colors::Black}}),
        fw::Bind<&fw::Label::Open, &selfTest::Label2_Open>},
       {fw::Kind<fw::PushButton>, "PushButton1", -1,
        Common(fw::Place(28, 61, 157, 21), 2,

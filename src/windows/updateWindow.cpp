@@ -31,7 +31,7 @@ fw::DesignTable Design() {
       {fw::Kind<fw::Label>, "Label1", -1,
        fw::Join(fw::Join({{"TextUnit", 0}, {"TextSize", 12}}, Locked(fw::Place(20, 19, 266, 20), 0)),
                 {{"Text", std::string("Checking for update...")}, {"TextFont", std::string("Arial")},
-                 {"Bold", false}, {"TextAlign", 0}, {"TextColor", fw::RGB(0, 0, 0)}})},
+                 {"Bold", false}, {"TextAlign", 0}, {"TextColor", fw::colors::Black}})},
       {fw::Kind<fw::ProgressBar>, "ProgressBar1", -1,
        fw::Join(Locked(fw::Place(20, 46, 260, 12), 1), {{"Maximum", 100}, {"Value", 0}})},
       {fw::Kind<fw::HTTPSocket>, "hp", -1, {},

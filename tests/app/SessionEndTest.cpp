@@ -25,11 +25,12 @@
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
+#include "support/MenuMarks.h"
 #include "support/ProgramTest.h"
 
 namespace {
 
-std::string PreferencesFile() { return harness::PreferencesFolder() + "/velloran30.txt"; }
+using harness::PreferencesFile;
 
 std::vector<std::string> StoredPreferences() {
   std::ifstream in(PreferencesFile());

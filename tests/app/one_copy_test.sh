@@ -40,6 +40,15 @@ topmost_window() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*, //; s/^.*
 # Window ids as xprop writes them, so that they compare as text.
 same_window() { [ -n "$1" ] && [ -n "$2" ] && [ $(($1)) -eq $(($2)) ]; }
 
+# Waits up to 10 s for a condition; the checks after it say what did not come.
+wait_for() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts the program with the preferences folder and waits for its window to come up active:
 # sets started_pid and started_window.
 start_program() {
@@ -64,11 +73,12 @@ echo "first copy: process $first, window $first_window"
 # Another client takes the focus and stands over the main window.
 xmessage -geometry 700x500+20+40 "another program" >"$work/xmessage.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+other_has_focus() {
+  local other
   other=$(active_window)
-  [ -n "$other" ] && ! same_window "$other" "$first_window" && [ $((other)) -ne 0 ] && break
-  sleep 0.1
-done
+  [ -n "$other" ] && ! same_window "$other" "$first_window" && [ $((other)) -ne 0 ]
+}
+wait_for other_has_focus
 same_window "$(active_window)" "$first_window" && fail "the other program did not take the focus"
 echo "other program: window $(active_window)"
 cp -p "$folder/velloran30.txt" "$work/preferences-before"
@@ -82,10 +92,8 @@ cmp -s "$folder/velloran30.txt" "$work/preferences-before" || fail "the second s
 [ "$(stat -c %Y "$folder/velloran30.txt")" = "$(stat -c %Y "$work/preferences-before")" ] ||
   fail "the second start wrote the preferences file"
 
-for _ in $(seq 100); do
-  same_window "$(active_window)" "$first_window" && same_window "$(topmost_window)" "$first_window" && break
-  sleep 0.1
-done
+first_in_front() { same_window "$(active_window)" "$first_window" && same_window "$(topmost_window)" "$first_window"; }
+wait_for first_in_front
 echo "after the second start: active $(active_window), topmost $(topmost_window)"
 same_window "$(active_window)" "$first_window" || fail "the running copy's window is not the active one"
 same_window "$(topmost_window)" "$first_window" || fail "the running copy's window is not in front"
@@ -95,16 +103,15 @@ count=$(for id in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); 
 
 # Minimised, it is restored by the next start.
 xdotool windowminimize "$first_window"
-for _ in $(seq 100); do xprop -id "$first_window" WM_STATE | grep -q 'Iconic' && break; sleep 0.1; done
+first_in_state() { xprop -id "$first_window" WM_STATE | grep -q "$1"; }
+wait_for first_in_state Iconic
 xprop -id "$first_window" WM_STATE | grep -q 'Iconic' || fail "the main window could not be minimised"
 XDG_CONFIG_HOME="$folder" timeout 30 "$program" >"$work/third.log" 2>&1
 status=$?
 echo "start while minimised: exit status $status"
 [ "$status" -eq 0 ] || fail "the start while the running copy was minimised ended with status $status"
-for _ in $(seq 100); do
-  xprop -id "$first_window" WM_STATE | grep -q 'Normal' && same_window "$(active_window)" "$first_window" && break
-  sleep 0.1
-done
+first_restored() { first_in_state Normal && same_window "$(active_window)" "$first_window"; }
+wait_for first_restored
 xprop -id "$first_window" WM_STATE | grep -q 'Normal' || fail "the minimised main window was not restored"
 same_window "$(active_window)" "$first_window" || fail "the restored main window is not the active one"
 
