@@ -10,22 +10,7 @@
 set -u
 program=$1
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do [ -f "$log" ] && sed "s|^|  $(basename "$log"): |" "$log"; done
-  exit 1
-}
+source "$(dirname "$0")/../support/script-support.sh"
 
 # The client window (as the window manager lists it) of the process, or nothing.
 window_of() {
@@ -40,29 +25,20 @@ topmost_window() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*, //; s/^.*
 # Window ids as xprop writes them, so that they compare as text.
 same_window() { [ -n "$1" ] && [ -n "$2" ] && [ $(($1)) -eq $(($2)) ]; }
 
-# Waits up to 10 s for a condition; the checks after it say what did not come.
-wait_for() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Starts the program with the preferences folder and waits for its window to come up active:
 # sets started_pid and started_window.
 start_program() {
   local folder=$1 log=$2
   XDG_CONFIG_HOME="$folder" "$program" >"$work/$log" 2>&1 &
   started_pid=$!
-  pids+=("$started_pid")
-  for _ in $(seq 300); do
+  track KILL "$started_pid"
+  came_up() {
     started_window=$(window_of "$started_pid")
-    [ -n "$started_window" ] && same_window "$(active_window)" "$started_window" && return
+    [ -n "$started_window" ] && same_window "$(active_window)" "$started_window" && return 0
     kill -0 "$started_pid" 2>/dev/null || fail "the program ($log) ended before its window came up"
-    sleep 0.1
-  done
-  fail "the program's window ($log) did not come up active"
+    return 1
+  }
+  wait_for came_up || fail "the program's window ($log) did not come up active"
 }
 
 folder="$XDG_CONFIG_HOME"
@@ -72,7 +48,7 @@ echo "first copy: process $first, window $first_window"
 
 # Another client takes the focus and stands over the main window.
 xmessage -geometry 700x500+20+40 "another program" >"$work/xmessage.log" 2>&1 &
-pids+=($!)
+track KILL $!
 other_has_focus() {
   local other
   other=$(active_window)

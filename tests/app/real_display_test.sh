@@ -8,42 +8,25 @@ set -u
 program=$1
 check=$2
 
-work=$(mktemp -d)
-xvfb=""
-velloran=""
-cleanup() {
-  [ -n "$velloran" ] && kill "$velloran" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/script-support.sh"
 
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log"
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1280x800 || fail "Xvfb did not start"
 
 mkdir "$work/config"
 # Only the signal matters here: leaks reported at the forced exit would only add noise.
 XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="detect_leaks=0" QT_QPA_PLATFORM=xcb \
   "$program" >"$work/program.log" 2>&1 &
 velloran=$!
+track TERM "$velloran"
 
 # The main window: the program's one top-level window at start-up (no window manager here).
-window=""
-for _ in $(seq 200); do
+window_up() {
   window=$(xwininfo -root -children 2>/dev/null | awk '/\("velloran" "Velloran"\)/ {print $1; exit}')
-  [ -n "$window" ] && break
+  [ -n "$window" ] && return 0
   kill -0 "$velloran" 2>/dev/null || fail "the program ended before its window appeared"
-  sleep 0.1
-done
+  return 1
+}
+wait_for window_up
 [ -n "$window" ] || fail "the main window did not appear"
 
 case "$check" in
@@ -57,20 +40,12 @@ case "$check" in
     ;;
   display-loss)
     sleep 1  # let the program settle into its event loop
-    kill "$xvfb"
-    wait "$xvfb" 2>/dev/null
-    xvfb=""
-    status=""
-    for _ in $(seq 300); do
-      if ! kill -0 "$velloran" 2>/dev/null; then
-        wait "$velloran"
-        status=$?
-        break
-      fi
-      sleep 0.1
-    done
-    [ -n "$status" ] || fail "the program is still running 30 s after its display went away"
-    velloran=""
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
+    ended() { ! kill -0 "$velloran" 2>/dev/null; }
+    wait_for ended || fail "the program is still running 30 s after its display went away"
+    wait "$velloran"
+    status=$?
     echo "exit status after the display went away: $status"
     [ "$status" -lt 128 ] || fail "the program was killed by signal $((status - 128))"
     ;;

@@ -13,32 +13,8 @@ program=$1
 ending=$2
 state=$3
 
-work=$(mktemp -d)
-velloran=""
-manager=""
-cleanup() {
-  [ -n "$velloran" ] && kill -KILL "$velloran" 2>/dev/null
-  [ -n "$manager" ] && kill "$manager" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log"
-  [ -f "$preferences" ] && sed 's/^/  preferences: /' "$preferences"
-  [ -f "$work/manager.log" ] && sed 's/^/  session manager: /' "$work/manager.log"
-  exit 1
-}
-
-# Waits up to 30 s for a condition.
-wait_for() {
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/script-support.sh"
+on_fail() { [ -f "$preferences" ] && sed 's/^/  preferences: /' "$preferences"; }
 
 visible_windows() { xdotool search --onlyvisible --classname velloran 2>/dev/null | wc -l; }
 has_windows() { [ "$(visible_windows)" -ge "$1" ]; }
@@ -53,7 +29,7 @@ unset SESSION_MANAGER
 if [ "$ending" = logout ]; then
   mkfifo "$work/manager.in"
   "$4" <"$work/manager.in" >"$work/manager.log" 2>&1 &
-  manager=$!
+  track TERM $!
   exec {to_manager}>"$work/manager.in"
   listening() { grep -q '^SESSION_MANAGER=' "$work/manager.log"; }
   wait_for listening || fail "the session manager did not start"
@@ -65,6 +41,7 @@ fi
 # leaks and turn into status 1; the program's own leaks are the in-process tests' concern.
 XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="detect_leaks=0" "$program" >"$work/program.log" 2>&1 &
 velloran=$!
+track KILL "$velloran"
 wait_for has_windows 1 || fail "the main window did not appear"
 main=$(xdotool search --onlyvisible --classname velloran | head -n1)
 xdotool windowactivate --sync "$main" || fail "the main window could not be activated"
@@ -106,7 +83,6 @@ exited() { ! kill -0 "$velloran" 2>/dev/null; }
 wait_for exited || fail "the program is still running 30 s after $ending_name"
 wait "$velloran"
 status=$?
-velloran=""
 echo "exit status after $ending_name with $state: $status"
 [ "$status" -eq 0 ] || fail "exit status $status after $ending_name"
 

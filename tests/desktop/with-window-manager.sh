@@ -21,17 +21,11 @@ done
 [[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] || { echo "bad --screen $screen" >&2; exit 2; }
 [[ "$margins" =~ ^[0-9]+,[0-9]+,[0-9]+,[0-9]+$ ]] || { echo "bad --margins $margins" >&2; exit 2; }
 
-workdir=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-cleanup() {
-  stop_desktop
-  rm -rf "$workdir"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/script-support.sh"
+xvfb_pid="" wm_pid=""
 
 # A manager with no configuration of the user's, no session and no start-up programs.
-export HOME="$workdir" XDG_CONFIG_HOME="$workdir/config" XDG_CACHE_HOME="$workdir/cache"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 
 # The system's own configuration with the margins put in.
@@ -41,8 +35,8 @@ sed -e "/<margins>/,/<\/margins>/{
   s|<bottom>[0-9]*</bottom>|<bottom>$margin_bottom</bottom>|
   s|<left>[0-9]*</left>|<left>$margin_left</left>|
   s|<right>[0-9]*</right>|<right>$margin_right</right>|
-}" /etc/xdg/openbox/rc.xml >"$workdir/rc.xml"
-grep -q "<top>$margin_top</top>" "$workdir/rc.xml" || { echo "the margins could not be set" >&2; exit 1; }
+}" /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+grep -q "<top>$margin_top</top>" "$work/rc.xml" || { echo "the margins could not be set" >&2; exit 1; }
 
 stop_desktop() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
@@ -50,19 +44,12 @@ stop_desktop() {
   wm_pid="" xvfb_pid=""
 }
 
-# Starts the server, which picks a free display number and writes it to the pipe once it takes
-# connections, then the manager, which is ready once it announces itself on the root window.
+# The manager is ready once it announces itself on the root window.
 start_desktop() {
-  local display_fd number
-  exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -screen 0 "${screen}x24" -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  read -r -t 20 -u "$display_fd" number || return 1
-  exec {display_fd}<&-
-  export DISPLAY=":$number"
-  xprop -root >/dev/null 2>&1 || return 1
-  openbox --config-file "$workdir/rc.xml" >"$workdir/openbox.log" 2>&1 &
+  start_xvfb "$screen" || return 1
+  openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
   wm_pid=$!
+  track TERM "$wm_pid"
   for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$wm_pid" 2>/dev/null || return 1
@@ -77,7 +64,7 @@ for attempt in 1 2 3; do
   stop_desktop
   if [ "$attempt" -eq 3 ]; then
     echo "no X server with a window manager could be started" >&2
-    cat "$workdir/xvfb.log" "$workdir/openbox.log" >&2 2>/dev/null || true
+    cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null || true
     exit 1
   fi
   sleep 0.5
