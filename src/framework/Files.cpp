@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -203,6 +204,35 @@ FolderItem FolderItem::Child(const std::string& name) const {
 }
 
 bool FolderItem::Exists() const { return QFileInfo::exists(ToQt(path_)); }
+
+bool FolderItem::IsRegularFile() const {
+  struct stat info {};
+  return ::stat(path_.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+FolderItem FolderItem::MoveAside(const std::string& name) const {
+  const fs::path folder = FolderOf(path_);
+  for (unsigned long number = 1;; ++number) {
+    const std::string target = (folder / (number == 1 ? name : name + "-" + std::to_string(number))).string();
+    int moved = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    // A file system that cannot rename without replacing: the name is looked at first, which
+    // holds as long as nothing else names files in this folder.
+    if (moved != 0 && errno == EINVAL) {
+      struct stat taken {};
+      if (::lstat(target.c_str(), &taken) == 0) {
+        errno = EEXIST;
+      } else if (errno == ENOENT) {
+        moved = ::rename(path_.c_str(), target.c_str());
+      }
+    }
+    if (moved == 0) {
+      SyncFolder(target);
+      return FolderItem(target);
+    }
+    if (int error = errno; error != EEXIST)
+      throw IOException("cannot move " + Quoted(path_) + " to " + Quoted(target) + ": " + Reason(error));
+  }
+}
 
 FolderItem PreferencesFolder() {
   QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -15,6 +15,12 @@ class FolderItem {
   // The item of that name inside this folder.
   FolderItem Child(const std::string& name) const;
   bool Exists() const;
+  // Whether it is a regular file, or a symbolic link to one.
+  bool IsRegularFile() const;
+  // Moves the item (a symbolic link itself, not what it names) to a free name in its own
+  // folder: `name`, or where that is taken `name-2`, `name-3` and so on. Nothing that is there
+  // is replaced. Gives the item under its new name.
+  FolderItem MoveAside(const std::string& name) const;
 
  private:
   std::string path_;

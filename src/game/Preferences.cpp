@@ -1,7 +1,9 @@
 // The preferences file: five settings kept between runs, one to a line: sound on or off, the
 // calling-speed slider, the next card number, the sheets per print batch and the colour scheme.
 // A file that cannot be read or written costs the user the settings, never the program: the
-// loader falls back to the defaults, the saver keeps what it can, and each says so once.
+// loader falls back to the defaults, the saver keeps what it can, and each says so once. A file
+// the loader refuses is never written over: it is set aside under another name, or else left
+// alone by the saver.
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 namespace {
 
 const char* const FileName = "velloran30.txt";
+// Where a file that holds settings the program could not use is kept, beside the file.
+const char* const RefusedName = "velloran30.txt.refused";
 const std::vector<std::string> Defaults = {"True", fw::Str(callingspeed::StoredDefault), "1", "1", "Blue"};
 // Far beyond any real preferences file; anything longer is not one. The limits keep every
 // file that the saver writes readable: it writes the first four lines as a word or a number of
@@ -41,18 +45,20 @@ void WriteLines(const fw::FolderItem& file, const std::vector<std::string>& line
 }
 
 // Runs one load or save on the file. An IOException is told to the user, naming the file and
-// the reason, and gives false.
+// the reason, with what the work wrote into its afterword (what became of the file), and gives
+// false.
 template <class Work>
 bool OnPreferencesFile(Work&& work, const std::string& consequence) {
   std::string path = FileName;
+  std::string afterword;
   try {
     fw::FolderItem file = fw::PreferencesFolder().Child(FileName);
     path = file.NativePath();
-    work(file);
+    work(file, afterword);
     return true;
   } catch (const fw::IOException& error) {
     fw::MsgBox("Velloran could not use its settings file \"" + path + "\"; " + consequence + "\n\nReason: " +
-                   error.what() + ".",
+                   error.what() + "." + (afterword.empty() ? "" : "\n\n" + afterword),
                fw::msgbox::CautionIcon, "Velloran");
     return false;
   }
@@ -62,10 +68,26 @@ bool OnPreferencesFile(Work&& work, const std::string& consequence) {
 
 void Window1::getPlist() {
   std::vector<std::string> lines;
+  leaveAlone_.clear();
   bool loaded = OnPreferencesFile(
-      [&lines](const fw::FolderItem& file) {
+      [this, &lines](const fw::FolderItem& file, std::string& afterword) {
         if (!file.Exists()) WriteLines(file, Defaults);
-        lines = ReadLines(file);
+        try {
+          lines = ReadLines(file);
+        } catch (const fw::IOException&) {
+          // A file that was refused holds the person's settings, and the next card number
+          // with them: it is moved out of the way of the save, whole, before anything could
+          // replace it. A pipe, a device or a folder holds none, and is left to the save.
+          if (!file.IsRegularFile()) throw;
+          try {
+            afterword = "The file is kept, unchanged, as \"" + file.MoveAside(RefusedName).NativePath() + "\".";
+          } catch (const fw::IOException& stuck) {
+            leaveAlone_ = file.NativePath();
+            afterword = std::string("It could not be set aside (") + stuck.what() +
+                        "), so it stays as it is, and the settings of this session will not be saved.";
+          }
+          throw;
+        }
       },
       "it starts with the default settings.");
   if (!loaded) lines = Defaults;
@@ -87,6 +109,11 @@ void Window1::savePlist() {
   const std::vector<std::string> lines = {Module1::SoundFlag ? "True" : "False", fw::Str(Slider1().Value()),
                                           fw::Str(Module1::CardNumber), fw::Str(Module1::BatchSize),
                                           Module1::FontColor};
-  OnPreferencesFile([&lines](const fw::FolderItem& file) { WriteLines(file, lines); },
-                    "the settings of this session are not kept.");
+  OnPreferencesFile(
+      [this, &lines](const fw::FolderItem& file, std::string&) {
+        if (file.NativePath() == leaveAlone_)
+          throw fw::IOException("it holds settings that could not be read, which saving would replace");
+        WriteLines(file, lines);
+      },
+      "the settings of this session are not kept.");
 }

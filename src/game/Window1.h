@@ -10,6 +10,8 @@
 //   ColourScheme.cpp      UpdateFont
 //   Preferences.cpp       getPlist, savePlist
 #pragma once
+#include <string>
+
 #include "framework/Canvas.h"
 #include "framework/ComboBox.h"
 #include "framework/Label.h"
@@ -119,4 +121,9 @@ class Window1 : public fw::Window {
   void Event_Open() override;
   void Event_Close() override;
   void Event_Resized() override;
+
+ private:
+  // The preferences file that the load could not use and could not set aside: it holds the
+  // person's settings, so the save leaves it as it is. Empty when there is none.
+  std::string leaveAlone_;
 };

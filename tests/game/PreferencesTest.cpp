@@ -18,6 +18,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Startup.h"
+#include "framework/Application.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
@@ -69,11 +70,12 @@ Names FolderContents() {
 // The text followed by blanks on a sixth line, to a length of `size` bytes.
 std::string Padded(const std::string& text, size_t size) { return text + std::string(size - text.size(), ' '); }
 
-// How a save run in a child process ended, and the messages it showed.
-struct ChildSave {
+// How work run in a child process ended, and the messages it showed.
+struct ChildRun {
   bool exited = false;  // rather than killed by a signal
   int signal = 0;
-  std::string told;
+  std::string told;               // the messages, one after another
+  std::vector<std::string> boxes;  // each message on its own
 };
 
 // Root writes where the file modes forbid it, so a save that the modes decide runs in a child
@@ -97,9 +99,9 @@ void Own(const std::string& path) {
   }
 }
 
-// The main window's save, as the saving user, in a child process; `before` runs in the child
-// first. The messages the child showed come back through a pipe.
-ChildSave SaveInChild(Window1& w, const std::function<void()>& before = {}) {
+// The work, as the saving user, in a child process. The messages the child showed come back
+// through a pipe, each ended by a NUL.
+ChildRun InChild(const std::function<void()>& work) {
   int channel[2];
   EXPECT_EQ(pipe(channel), 0);
   const size_t shownBefore = Seen().dialogs.size();
@@ -109,23 +111,48 @@ ChildSave SaveInChild(Window1& w, const std::function<void()>& before = {}) {
     close(channel[0]);
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(SavingGroup()) != 0 || setuid(SavingUser()) != 0))
       _exit(99);
-    if (before) before();
-    w.savePlist();
+    work();
     std::string told;
-    for (size_t i = shownBefore; i < Seen().dialogs.size(); ++i) told += Seen().dialogs[i].Message + "\n";
+    for (size_t i = shownBefore; i < Seen().dialogs.size(); ++i) told += Seen().dialogs[i].Message + '\0';
     if (write(channel[1], told.data(), told.size()) != static_cast<ssize_t>(told.size())) _exit(98);
     _exit(0);
   }
   close(channel[1]);
-  ChildSave end;
+  ChildRun end;
+  std::string received;
   char buffer[4096];
-  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) end.told.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<size_t>(n));
   close(channel[0]);
+  for (size_t start = 0, stop; (stop = received.find('\0', start)) != std::string::npos; start = stop + 1) {
+    end.boxes.push_back(received.substr(start, stop - start));
+    end.told += end.boxes.back() + "\n";
+  }
   int status = 0;
   EXPECT_EQ(waitpid(child, &status, 0), child);
   end.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return end;
+}
+
+// The main window's save, as the saving user, in a child process; `before` runs in the child
+// first.
+ChildRun SaveInChild(Window1& w, const std::function<void()>& before = {}) {
+  return InChild([&] {
+    if (before) before();
+    w.savePlist();
+  });
+}
+
+// A whole run of the program as the saving user, in a process of its own as a run of the real
+// program would be: the start, a purple scheme and 50 sheets a batch chosen, then Quit.
+ChildRun RunProgramInChild() {
+  return InChild([] {
+    harness::StartProgram();
+    App::Instance().FontColorPurple_Action();
+    App::Instance().PrintBatchSizeBingoSheets4_Action();
+    fw::Application::Current()->Quit(0);
+    harness::Settle();
+  });
 }
 
 // A fresh preferences folder of the saving user's, which that user can reach, for the rest of
@@ -331,7 +358,7 @@ TEST_F(Preferences, ASaveThatFailsPartWayLeavesTheOldFileAndSaysSo) {
 
   // The file-size limit stops the new text after ten bytes, in the middle of the second line.
   // The program must fail the write with an error, not be killed by the limit's signal.
-  const ChildSave end = SaveInChild(w, [] {
+  const ChildRun end = SaveInChild(w, [] {
     rlimit small{10, RLIM_INFINITY};
     if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(97);
   });
@@ -352,8 +379,8 @@ struct ReplaceCase {
 
 void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.label; }
 
-void OldFile(const std::string& file, mode_t mode) {
-  WriteBytes(file, OldText);
+void OldFile(const std::string& file, mode_t mode, const std::string& text = OldText) {
+  WriteBytes(file, text);
   Own(file);
   chmod(file.c_str(), mode);
 }
@@ -367,7 +394,7 @@ TEST_P(HardToReplace, IsSavedWhereDeletingAndCreatingItWouldBe) {
   const std::string file = PreferencesFile();
   GetParam().place(folder.Path(), file);
 
-  const ChildSave end = SaveInChild(w);
+  const ChildRun end = SaveInChild(w);
   ASSERT_TRUE(end.exited) << "signal " << end.signal;
   if (GetParam().saved) {
     EXPECT_EQ(end.told, "");
@@ -405,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.label); });
 
-// Something in the preferences file's place that is no text file to read.
+// Something in the preferences file's place that holds no settings: nothing is kept of it.
 struct UnreadableCase {
   const char* label;
   void (*make)(const std::string& file);
@@ -429,11 +456,12 @@ TEST_P(UnreadableFile, StartsWithTheDefaultsSaysWhyAndIsReplacedByAFileAtClose) 
 
   // Saved as the saving user: a save that wrote through the link as root would replace the
   // device itself.
-  const ChildSave end = SaveInChild(w);
+  const ChildRun end = SaveInChild(w);
   ASSERT_TRUE(end.exited) << "signal " << end.signal;
   EXPECT_EQ(end.told, "");
   EXPECT_TRUE(IsRegularFile(file));
   EXPECT_EQ(ReadBytes(file), DefaultText);
+  EXPECT_EQ(FolderContents(), Names{"velloran30.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -443,21 +471,136 @@ INSTANTIATE_TEST_SUITE_P(
                        "named pipe"},
         UnreadableCase{"LinkToEndlessDevice",
                        [](const std::string& file) { ASSERT_EQ(symlink("/dev/zero", file.c_str()), 0); }, "device"},
-        UnreadableCase{"EmptyFolder", [](const std::string& file) { fs::create_directory(file); }, "folder"},
-        UnreadableCase{"OneByteTooLarge",
-                       [](const std::string& file) { WriteBytes(file, Padded(OldText, 128 * 1024 + 1)); },
-                       "larger than 128 KB"},
-        UnreadableCase{"ColourNameOneByteTooLong",
-                       [](const std::string& file) {
-                         WriteBytes(file, "True\n21084\n1\n1\n" + std::string(64 * 1024 + 1, 'x') + "\n");
-                       },
-                       "its line 5 is longer than 64 KB"},
-        UnreadableCase{"NumberOneByteTooLong",
-                       [](const std::string& file) {
-                         WriteBytes(file, "True\n" + std::string(64 * 1024 + 1, '0') + "\n1\n1\nBlue\n");
-                       },
-                       "its line 2 is longer than 64 KB"}),
+        UnreadableCase{"EmptyFolder", [](const std::string& file) { fs::create_directory(file); }, "folder"}),
     [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.label); });
+
+// The files of the program's own name in the preferences folder, sorted.
+Names SettingsFiles() {
+  Names names;
+  for (const std::string& name : FolderContents())
+    if (name.rfind("velloran30", 0) == 0) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const std::string TooLarge = Padded(OldText, 128 * 1024 + 1);
+
+// A file in a folder of its own beside the preferences file, and the preferences file a
+// symbolic link to it.
+void LinkedFile(const std::string& file, const std::string& text) {
+  const std::string elsewhere = fs::path(file).parent_path() / "elsewhere";
+  fs::create_directory(elsewhere);
+  Own(elsewhere);
+  WriteBytes(elsewhere + "/settings.txt", text);
+  Own(elsewhere + "/settings.txt");
+  ASSERT_EQ(symlink("elsewhere/settings.txt", file.c_str()), 0);
+}
+
+// A file that holds settings the program cannot use.
+using RefusedCase = UnreadableCase;
+
+class RefusedFile : public harness::ProgramTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFile, IsKeptWholeUnderANameOfItsOwnWhichTheMessageGives) {
+  SharedFolder folder;
+  const std::string file = PreferencesFile();
+  GetParam().make(file);
+  const std::string stored = ReadBytes(file);
+  struct stat before {};
+  ASSERT_EQ(lstat(file.c_str(), &before), 0);
+
+  const ChildRun run = RunProgramInChild();
+  ASSERT_TRUE(run.exited) << "signal " << run.signal;
+  ASSERT_EQ(run.boxes.size(), 1u) << run.told;
+  const std::string& told = run.boxes[0];
+  EXPECT_NE(told.find("\"" + file + "\"; it starts with the default settings"), std::string::npos) << told;
+  EXPECT_NE(told.find(GetParam().reason), std::string::npos) << told;
+  EXPECT_NE(told.find("kept, unchanged, as \"" + file + ".refused\""), std::string::npos) << told;
+
+  const std::string kept = file + ".refused";
+  struct stat after {};
+  ASSERT_EQ(lstat(kept.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(ReadBytes(kept), stored);
+  // The session started from the defaults and is saved in a new file.
+  EXPECT_TRUE(IsRegularFile(file));
+  EXPECT_EQ(ReadBytes(file), "True\n21084\n1\n50\nPurple\n");
+  EXPECT_EQ(SettingsFiles(), (Names{"velloran30.txt", "velloran30.txt.refused"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFile,
+    testing::Values(
+        RefusedCase{"OneByteTooLarge", [](const std::string& file) { WriteBytes(file, TooLarge); },
+                    "larger than 128 KB"},
+        RefusedCase{"ColourNameOneByteTooLong",
+                    [](const std::string& file) {
+                      WriteBytes(file, "True\n21084\n1\n1\n" + std::string(64 * 1024 + 1, 'x') + "\n");
+                    },
+                    "its line 5 is longer than 64 KB"},
+        RefusedCase{"NumberOneByteTooLong",
+                    [](const std::string& file) {
+                      WriteBytes(file, "True\n" + std::string(64 * 1024 + 1, '0') + "\n5000\n1\nBlue\n");
+                    },
+                    "its line 2 is longer than 64 KB"},
+        // Moving it needs only the folder's leave, not the file's.
+        RefusedCase{"UnreadableByItsUser", [](const std::string& file) { OldFile(file, 0); }, "Permission denied"},
+        // The link is kept, and with it what it names.
+        RefusedCase{"LinkToATooLargeFile", [](const std::string& file) { LinkedFile(file, TooLarge); },
+                    "larger than 128 KB"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.label); });
+
+TEST_F(Preferences, ASecondRefusedFileIsKeptBesideTheFirst) {
+  SharedFolder folder;
+  const std::string file = PreferencesFile();
+  const std::string first = TooLarge;
+  const std::string second = "True\n21084\n5000\n1\n" + std::string(64 * 1024 + 1, 'x') + "\n";
+  WriteBytes(file, first);
+  ASSERT_TRUE(RunProgramInChild().exited);
+  WriteBytes(file, second);
+
+  const ChildRun run = RunProgramInChild();
+  ASSERT_TRUE(run.exited) << "signal " << run.signal;
+  ASSERT_EQ(run.boxes.size(), 1u) << run.told;
+  EXPECT_NE(run.boxes[0].find("kept, unchanged, as \"" + file + ".refused-2\""), std::string::npos) << run.told;
+  EXPECT_EQ(ReadBytes(file + ".refused"), first);
+  EXPECT_EQ(ReadBytes(file + ".refused-2"), second);
+  EXPECT_EQ(SettingsFiles(), (Names{"velloran30.txt", "velloran30.txt.refused", "velloran30.txt.refused-2"}));
+}
+
+// Where the folder does not let the refused file be moved, the file stays and the session's
+// settings are not saved over it, although the file itself could be written.
+class RefusedFileInAReadOnlyFolder : public harness::ProgramTest,
+                                     public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFileInAReadOnlyFolder, IsLeftAsItIsAndTheSessionIsNotSaved) {
+  SharedFolder folder;
+  const std::string file = PreferencesFile();
+  GetParam().make(file);
+  const std::string stored = ReadBytes(file);
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
+
+  const ChildRun run = RunProgramInChild();
+  ASSERT_TRUE(run.exited) << "signal " << run.signal;
+  ASSERT_EQ(run.boxes.size(), 2u) << run.told;
+  EXPECT_NE(run.boxes[0].find("default settings"), std::string::npos) << run.boxes[0];
+  EXPECT_NE(run.boxes[0].find(GetParam().reason), std::string::npos) << run.boxes[0];
+  EXPECT_NE(run.boxes[0].find("could not be set aside"), std::string::npos) << run.boxes[0];
+  EXPECT_NE(run.boxes[0].find("Permission denied"), std::string::npos) << run.boxes[0];
+  EXPECT_NE(run.boxes[1].find("\"" + file + "\"; the settings of this session are not kept"), std::string::npos)
+      << run.boxes[1];
+  EXPECT_EQ(ReadBytes(file), stored);
+  EXPECT_EQ(SettingsFiles(), Names{"velloran30.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFileInAReadOnlyFolder,
+    testing::Values(RefusedCase{"WritableFile", [](const std::string& file) { OldFile(file, 0644, TooLarge); },
+                                "larger than 128 KB"},
+                    // Writing in place would go through the link to the file it names.
+                    RefusedCase{"LinkToAWritableFile", [](const std::string& file) { LinkedFile(file, TooLarge); },
+                                "larger than 128 KB"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.label); });
 
 // A long file that loads, and what its values are saved as: the saver writes the number lines
 // out in full and the colour name as it came, which the next start must read back without a word.
