@@ -16,6 +16,12 @@ set(LAYER_OUTSIDE_PATTERN_Hunspell "^hunspell")
 set(LAYER_OUTSIDE_HEADER_Hunspell "hunspell.hxx")
 set(LAYER_OUTSIDE_PATTERN_libcurl "^curl/")
 set(LAYER_OUTSIDE_HEADER_libcurl "curl/curl.h")
+# And how a link to each is spelled: a target's name, or the name of the library file or of the
+# -l option, its folder left off (libQt6Widgets.so.6, Qt6::Widgets, libhunspell-1.7.so, -lcurl,
+# libcurl-gnutls.so.4).
+set(LAYER_OUTSIDE_LINK_PATTERN_Qt "^(Qt[0-9]*::|(lib)?Qt[0-9]*[A-Z])")
+set(LAYER_OUTSIDE_LINK_PATTERN_Hunspell "^(lib)?hunspell")
+set(LAYER_OUTSIDE_LINK_PATTERN_libcurl "^(lib)?curl([-.]|$)")
 # libcurl's headers lie on the compiler's own search path, where no include root can hide them
 # from a library: only the include check keeps them out, not the reach probes.
 set(LAYER_OUTSIDE_ON_SYSTEM_PATH libcurl)
