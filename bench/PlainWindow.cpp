@@ -2,26 +2,42 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSlider>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 class Spot : public QWidget {
  public:
-  using QWidget::QWidget;
+  Spot(const plain::Control& design, QWidget* parent)
+      : QWidget(parent),
+        fill_(design.fill),
+        topLeft_(design.topLeft),
+        bottomRight_(design.bottomRight),
+        border_(design.borderWidth) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), fill_);
+    if (border_ <= 0) return;
+    const int w = width(), h = height();
+    painter.fillRect(0, 0, w, border_, topLeft_);
+    painter.fillRect(0, 0, border_, h, topLeft_);
+    painter.fillRect(0, h - border_, w, border_, bottomRight_);
+    painter.fillRect(w - border_, 0, border_, h, bottomRight_);
   }
+
+ private:
+  QColor fill_, topLeft_, bottomRight_;
+  int border_;
 };
 
 int Scaled(int design, int now, int designTotal) {
@@ -42,42 +58,94 @@ class PlainContent : public QWidget {
   PlainWindow& window_;
 };
 
-PlainWindow::PlainWindow() : content_(new PlainContent(*this)) { setCentralWidget(content_); }
-
-void PlainWindow::AddCopyOf(const QWidget& model, bool spot) {
-  QWidget* copy = nullptr;
-  if (auto* label = qobject_cast<const QLabel*>(&model)) {
-    auto* plain = new QLabel(label->text(), content_);
-    plain->setTextFormat(label->textFormat());
-    plain->setAlignment(label->alignment());
-    plain->setAutoFillBackground(label->autoFillBackground());
-    plain->setPalette(label->palette());
-    copy = plain;
-  } else if (auto* button = qobject_cast<const QPushButton*>(&model)) {
-    copy = new QPushButton(button->text(), content_);
-  } else if (auto* slider = qobject_cast<const QSlider*>(&model)) {
-    auto* plain = new QSlider(slider->orientation(), content_);
-    plain->setRange(slider->minimum(), slider->maximum());
-    plain->setValue(slider->value());
-    copy = plain;
-  } else if (auto* combo = qobject_cast<const QComboBox*>(&model)) {
-    auto* plain = new QComboBox(content_);
-    plain->setEditable(combo->isEditable());
-    for (int i = 0; i < combo->count(); ++i) plain->addItem(combo->itemText(i));
-    copy = plain;
-  } else if (spot) {
-    copy = new Spot(content_);
-  } else {
-    copy = new QWidget(content_);
-  }
-  copy->setFont(model.font());
-  copy->setGeometry(model.geometry());
-  copy->setVisible(model.isVisibleTo(model.parentWidget()));
-  designs_.push_back(Design{copy, copy->geometry(), 0});
+PlainWindow::PlainWindow(const plain::Window& design) : content_(new PlainContent(*this)) {
+  setWindowTitle(QString::fromStdString(design.title));
+  AddMenus(design.menus);
+  setCentralWidget(content_);
+  for (const plain::Control& control : design.controls) Add(control);
+  for (int i = 0; i < design.timers; ++i) new QTimer(this);
+  setMinimumSize(design.minimumWidth, design.minimumHeight);
+  resize(design.width, design.height);
 }
 
-void PlainWindow::CopyMenuTitles(const QMainWindow& model) {
-  for (QAction* action : model.menuBar()->actions()) menuBar()->addMenu(action->text());
+void PlainWindow::Add(const plain::Control& design) {
+  QWidget* widget = nullptr;
+  const QString text = QString::fromStdString(design.text);
+  switch (design.kind) {
+    case plain::Kind::Label: {
+      auto* label = new QLabel(text, content_);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::Alignment(design.alignment));
+      label->setAutoFillBackground(design.fillsBackground);
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::WindowText, QColor::fromRgba(design.textColor));
+      palette.setColor(QPalette::Window, QColor::fromRgba(design.backColor));
+      label->setPalette(palette);
+      widget = label;
+      break;
+    }
+    case plain::Kind::Button:
+      widget = new QPushButton(text, content_);
+      break;
+    case plain::Kind::Slider: {
+      auto* slider = new QSlider(design.horizontal ? Qt::Horizontal : Qt::Vertical, content_);
+      slider->setRange(design.minimum, design.maximum);
+      slider->setValue(design.value);
+      slider->setSingleStep(design.singleStep);
+      slider->setPageStep(design.pageStep);
+      widget = slider;
+      break;
+    }
+    case plain::Kind::ComboBox: {
+      auto* combo = new QComboBox(content_);
+      combo->setEditable(design.editable);
+      for (const std::string& item : design.items) combo->addItem(QString::fromStdString(item));
+      combo->setCurrentIndex(design.current);
+      widget = combo;
+      break;
+    }
+    case plain::Kind::Spot:
+      widget = new Spot(design, content_);
+      break;
+    case plain::Kind::Blank:
+      widget = new QWidget(content_);
+      break;
+  }
+  QFont font;
+  if (!design.font.empty() && font.fromString(QString::fromStdString(design.font))) widget->setFont(font);
+  widget->setFocusPolicy(Qt::FocusPolicy(design.focusPolicy));
+  widget->setAttribute(Qt::WA_TransparentForMouseEvents, design.mouseTransparent);
+  widget->setEnabled(design.enabled);
+  widget->setGeometry(design.left, design.top, design.width, design.height);
+  widget->setVisible(design.visible);
+  designs_.push_back(Design{widget, widget->geometry(), 0});
+}
+
+void PlainWindow::AddMenus(const std::vector<plain::MenuEntry>& entries) {
+  std::vector<QMenu*> open;  // the menu of each depth that entries now go into
+  for (const plain::MenuEntry& entry : entries) {
+    open.resize(static_cast<size_t>(entry.depth));
+    const QString text = QString::fromStdString(entry.text);
+    QAction* action = nullptr;
+    if (entry.depth == 0) {
+      QMenu* menu = menuBar()->addMenu(text);
+      open.push_back(menu);
+      action = menu->menuAction();
+    } else if (entry.separator) {
+      action = open.back()->addSeparator();
+    } else if (entry.opensMenu) {
+      QMenu* menu = open.back()->addMenu(text);
+      open.push_back(menu);
+      action = menu->menuAction();
+    } else {
+      action = open.back()->addAction(text);
+      action->setShortcut(QKeySequence(QString::fromStdString(entry.shortcut), QKeySequence::PortableText));
+      action->setCheckable(entry.checkable);
+      action->setChecked(entry.checked);
+    }
+    action->setEnabled(entry.enabled);
+    action->setVisible(entry.visible);
+  }
 }
 
 void PlainWindow::TakeDesign() {

@@ -14,16 +14,16 @@
 
 #include "BenchSupport.h"
 #include "Median.h"
+#include "PlainDesign.h"
 #include "PlainWindow.h"
 #include "Ratios.h"
-#include "framework/Rectangle.h"
 #include "game/Window1.h"
 #include "support/Harness.h"
 
 namespace {
 
 Window1* window = nullptr;
-std::unique_ptr<PlainWindow> plain;
+std::unique_ptr<PlainWindow> plainWindow;
 
 // Two large sizes taken in turn, so that every iteration is a real change of size.
 constexpr int Sizes[2][2] = {{1920, 1080}, {1904, 1060}};
@@ -45,7 +45,7 @@ void BM_ResizeRelayout(benchmark::State& state) {
   std::vector<double> program, yardstick;
   for (auto _ : state) {
     program.push_back(Relayout(*window->Frame(), turn));
-    yardstick.push_back(Relayout(*plain, plainTurn));
+    yardstick.push_back(Relayout(*plainWindow, plainTurn));
     state.SetIterationTime(program.back());
   }
   benchmark::DoNotOptimize(window->Cover().Width());
@@ -73,13 +73,7 @@ BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 
 // A plain Qt copy of the main window as it is at its design size, shown at the same frame size.
 std::unique_ptr<PlainWindow> PlainCopy(Window1& model) {
-  auto copy = std::make_unique<PlainWindow>();
-  copy->CopyMenuTitles(*model.Frame());
-  for (int i = 0; i < model.ControlCount(); ++i) {
-    fw::Control& control = model.ControlAt(i);
-    if (control.Widget()) copy->AddCopyOf(*control.Widget(), dynamic_cast<fw::Rectangle*>(&control) != nullptr);
-  }
-  copy->resize(model.Frame()->size());
+  auto copy = std::make_unique<PlainWindow>(plain::Describe(model));
   copy->show();
   QApplication::processEvents();
   copy->TakeDesign();
@@ -96,11 +90,11 @@ int main(int argc, char** argv) {
       [] {
         window = &harness::StartProgram();
         window->BloomTimer().SetMode(0);  // the sizes here are the benchmark's own
-        plain = PlainCopy(*window);
+        plainWindow = PlainCopy(*window);
         std::cout << "controls: " << window->ControlCount() << "\n";
         return true;
       },
-      &reporter, [] { plain.reset(); });
+      &reporter, [] { plainWindow.reset(); });
   reporter.PrintRatios();
   return result;
 }

@@ -1,9 +1,11 @@
 // Start-up as the user meets it: a whole new process, from exec to its first window mapped on an
-// X server, against a bare Qt Widgets program (bare_window: one empty QMainWindow at the same
-// size) started the same way in the same iterations. Both run on a private Xvfb without a window
-// manager; the benchmark watches the root window for the map and ends the process itself, so
-// the program needs no way of its own to stop early. Printed at the end: the ratios of the
-// start-up times and of the peak resident memory, medians over the repetitions when repeated.
+// X server, against two plain Qt Widgets programs started the same way in the same iterations:
+// bare_window, one empty QMainWindow at the same size, and plain_window, the main window's
+// controls and menu bar in plain Qt widgets (what the framework and the program's other start-up
+// work add is the difference). All run on a private Xvfb without a window manager; the benchmark
+// watches the root window for the map and ends the process itself, so the program needs no way
+// of its own to stop early. Printed at the end: the ratios of the start-up times and of the peak
+// resident memory, the program over each, medians over the repetitions when repeated.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -67,30 +69,45 @@ Launch LaunchOnce(const std::string& program) {
   return launch;
 }
 
-// Each iteration starts the bare window, then the program, each timed and its peak memory read;
-// the iteration's time is the program's. Counters: the bare window's figures and the ratios.
+// Each iteration starts the bare window, the plain window, then the program, each timed and its
+// peak memory read; the iteration's time is the program's. Counters: the yardsticks' figures and
+// the ratios.
 void BM_StartupAgainstBareWindow(benchmark::State& state) {
-  LaunchOnce(BARE_WINDOW_PROGRAM);  // untimed: the files they load come from the page cache
-  LaunchOnce(VELLORAN_PROGRAM);
-  std::vector<double> time[2], memory[2];  // the bare window's, the program's
+  struct Program {
+    const char* path;
+    const char* unmapped;  // the error when its window was not mapped
+    std::vector<double> time, memory;
+  };
+  Program programs[] = {{BARE_WINDOW_PROGRAM, "the bare window was not mapped", {}, {}},
+                        {PLAIN_WINDOW_PROGRAM, "the plain window was not mapped", {}, {}},
+                        {VELLORAN_PROGRAM, "the program's window was not mapped", {}, {}}};
+  Program &bare = programs[0], &plain = programs[1], &program = programs[2];
+  for (Program& p : programs) LaunchOnce(p.path);  // untimed: the files they load come from the page cache
   for (auto _ : state) {
-    for (int which : {0, 1}) {
-      Launch launch = LaunchOnce(which == 0 ? BARE_WINDOW_PROGRAM : VELLORAN_PROGRAM);
+    for (Program& p : programs) {
+      Launch launch = LaunchOnce(p.path);
       if (!launch.mapped) {
-        state.SkipWithError(which == 0 ? "the bare window was not mapped" : "the program's window was not mapped");
+        state.SkipWithError(p.unmapped);
         return;
       }
-      time[which].push_back(launch.seconds);
-      memory[which].push_back(1024.0 * launch.peakKiB);
+      p.time.push_back(launch.seconds);
+      p.memory.push_back(1024.0 * launch.peakKiB);
     }
-    state.SetIterationTime(time[1].back());
+    state.SetIterationTime(program.time.back());
   }
   using benchmark::Counter;
-  state.counters["bare_ms"] = bench::Median(time[0]) * 1e3;
-  state.counters["peak_RSS"] = Counter(bench::Median(memory[1]), Counter::kDefaults, Counter::OneK::kIs1024);
-  state.counters["bare_peak_RSS"] = Counter(bench::Median(memory[0]), Counter::kDefaults, Counter::OneK::kIs1024);
-  state.counters["time_ratio"] = bench::Median(time[1]) / bench::Median(time[0]);
-  state.counters["RSS_ratio"] = bench::Median(memory[1]) / bench::Median(memory[0]);
+  auto Memory = [](const Program& p) {
+    return Counter(bench::Median(p.memory), Counter::kDefaults, Counter::OneK::kIs1024);
+  };
+  state.counters["bare_ms"] = bench::Median(bare.time) * 1e3;
+  state.counters["plain_ms"] = bench::Median(plain.time) * 1e3;
+  state.counters["peak_RSS"] = Memory(program);
+  state.counters["bare_peak_RSS"] = Memory(bare);
+  state.counters["plain_peak_RSS"] = Memory(plain);
+  state.counters["time_ratio"] = bench::Median(program.time) / bench::Median(bare.time);
+  state.counters["RSS_ratio"] = bench::Median(program.memory) / bench::Median(bare.memory);
+  state.counters["plain_time_ratio"] = bench::Median(program.time) / bench::Median(plain.time);
+  state.counters["plain_RSS_ratio"] = bench::Median(program.memory) / bench::Median(plain.memory);
 }
 BENCHMARK(BM_StartupAgainstBareWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -109,6 +126,10 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter;
   reporter.Add("time_ratio", "startup_time", "exec to the first window mapped, the program over a bare Qt window");
   reporter.Add("RSS_ratio", "startup_peak_memory", "peak resident memory, the program over a bare Qt window");
+  reporter.Add("plain_time_ratio", "startup_time_over_plain",
+               "exec to the first window mapped, the program over its main window in plain Qt widgets");
+  reporter.Add("plain_RSS_ratio", "startup_peak_memory_over_plain",
+               "peak resident memory, the program over its main window in plain Qt widgets");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   privateDisplay.reset();
