@@ -7,7 +7,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +16,7 @@ namespace fw {
 
 namespace {
 
-// Room left for the window manager's title bar and borders around a box.
+// Room for the window manager's title bar and borders around a box that it has not framed yet.
 constexpr int FrameReserveX = 16, FrameReserveY = 48;
 // The widest, in pixels, that texts too long for the screen are shown: longer lines read badly.
 constexpr int WidestText = 1000;
@@ -91,7 +90,6 @@ bool FittingMessageBox::event(QEvent* event) {
 
 void FittingMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);  // sizes the box to its texts and places it
-  if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
   if (texts_) {
     KeepFittedSize();
   } else if (const QRect room = Room(); width() > room.width() || height() > room.height() || TextCutOff()) {
@@ -102,7 +100,16 @@ void FittingMessageBox::showEvent(QShowEvent* event) {
 }
 
 // Where the box may lie: its screen's available area, less the window manager's frame.
-QRect FittingMessageBox::Room() const { return screen()->availableGeometry().adjusted(0, 0, -FrameReserveX, -FrameReserveY); }
+QRect FittingMessageBox::Room() const { return screen()->availableGeometry() - Extents(); }
+
+// The frame's extents as the window manager reports them. The box is sized, and first placed,
+// before the manager has framed it: until then they are estimated, with all the room for the
+// title bar and the borders taken at the right and the bottom, so that the box's content lies
+// where the frame's corner is to be.
+QMargins FittingMessageBox::Extents() const {
+  const QMargins reported = placement_->Extents();
+  return reported.isNull() ? QMargins(0, 0, FrameReserveX, FrameReserveY) : reported;
+}
 
 QLabel* FittingMessageBox::Message() const { return findChild<QLabel*>("qt_msgbox_label"); }
 
@@ -200,30 +207,18 @@ void FittingMessageBox::KeepFittedSize() {
 // inside the screen's available area. The box is placed by its content, around which the
 // window manager puts the frame: a position given for the frame is taken for the content by
 // some managers, which sends the title bar of a box as tall as the screen above its top.
-// Before the box is framed its borders are not known; it is placed again, once, as soon as the
-// toolkit learns the borders it has.
+// Placed before it is framed, the box is placed again once the manager reports its frame.
 void FittingMessageBox::Place() {
-  const QRect available = screen()->availableGeometry();
-  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-  QRect frame(QPoint(0, 0), size() + QSize(FrameReserveX, FrameReserveY));
-  frame.moveCenter(owner ? owner->frameGeometry().center() : available.center());
-  frame.moveLeft(Fitted(frame.left(), frame.width(), available.left(), available.width()));
-  frame.moveTop(Fitted(frame.top(), frame.height(), available.top(), available.height()));
-  const QMargins borders = Borders();
-  setGeometry(QRect(frame.topLeft() + QPoint(borders.left(), borders.top()), size()));
-  placeOnceFramed_ = borders.isNull();
-}
-
-QMargins FittingMessageBox::Borders() const { return windowHandle() ? windowHandle()->frameMargins() : QMargins(); }
-
-// The manager frames the box after it is shown; the toolkit learns the borders as the box is
-// exposed, moved or resized.
-bool FittingMessageBox::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (placeOnceFramed_ && watched == windowHandle() &&
-      (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && !Borders().isNull())
-    Place();
-  return QMessageBox::eventFilter(watched, event);
+  placement_->Place([this](bool) {
+    const QRect available = screen()->availableGeometry();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QMargins extents = Extents();
+    QRect frame(QPoint(0, 0), size().grownBy(extents));
+    frame.moveCenter(owner ? owner->frameGeometry().center() : available.center());
+    frame.moveLeft(Fitted(frame.left(), frame.width(), available.left(), available.width()));
+    frame.moveTop(Fitted(frame.top(), frame.height(), available.top(), available.height()));
+    setGeometry(QRect(frame.topLeft() + QPoint(extents.left(), extents.top()), size()));
+  });
 }
 
 // Whether a label is narrower than its text needs (a word too long for any line).

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <vector>
 
+#include "framework/private/FramedPlacement.h"
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -21,7 +23,6 @@ class FittingMessageBox : public QMessageBox {
   void setVisible(bool visible) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QRect Room() const;
@@ -33,10 +34,10 @@ class FittingMessageBox : public QMessageBox {
   void FitScrolling(const QRect& room, int wanted);
   void KeepFittedSize();
   void Place();
-  QMargins Borders() const;
+  QMargins Extents() const;
   bool TextCutOff() const;
 
-  bool placeOnceFramed_ = false;       // placed before its borders were known
+  FramedPlacement* placement_ = new FramedPlacement(*this);
   QWidget* texts_ = nullptr;           // the column that holds the views, once the texts scroll
   std::vector<const QLabel*> shown_;   // the box's own labels whose texts the views show
   std::vector<QPlainTextEdit*> views_;
