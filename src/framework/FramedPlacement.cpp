@@ -40,8 +40,9 @@ bool FramedPlacement::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FramedPlacement::PlaceAgainOnceFramed() {
+  if (!waiting_) return;
   const QWindow* handle = window_.windowHandle();
-  if (!waiting_ || !handle || !handle->isExposed() || Extents().isNull()) return;
+  if (!handle || !handle->isExposed() || Extents().isNull()) return;
   const auto placement = std::move(waiting_);
   waiting_ = nullptr;
   Dispatch([&placement] { placement(true); });
