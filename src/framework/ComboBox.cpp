@@ -1,7 +1,6 @@
 #include "framework/ComboBox.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 
 #include "framework/Dispatch.h"
@@ -10,43 +9,10 @@
 
 namespace fw {
 
-namespace {
-
-// Keeps a combo box that lies wholly outside its parent's area from taking typing: such a
-// field is a place to park the keyboard focus, and an editable one would blink its caret
-// there, waking the program twice a second for a caret nobody can see. Looked at again
-// whenever the field or its parent changes place or size, and as the field takes the focus
-// (before its text field hears of it, so that the blinking never starts).
-class OutOfSight : public QObject {
- public:
-  explicit OutOfSight(QComboBox& combo) : QObject(&combo), combo_(combo) {
-    combo.installEventFilter(this);
-    combo.parentWidget()->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    const bool ownChange = watched == &combo_ && (type == QEvent::Move || type == QEvent::Resize ||
-                                                  type == QEvent::FocusIn);
-    if (ownChange || (watched == combo_.parentWidget() && type == QEvent::Resize)) Update();
-    return false;
-  }
-
- private:
-  void Update() {
-    const bool outside = !QRect(QPoint(0, 0), combo_.parentWidget()->size()).intersects(combo_.geometry());
-    if (combo_.lineEdit()->isReadOnly() != outside) combo_.lineEdit()->setReadOnly(outside);
-  }
-  QComboBox& combo_;
-};
-
-}  // namespace
-
 ComboBox::ComboBox(Window& owner) : Control(owner), combo_(new QComboBox(owner.Content())) {
   combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setCompleter(nullptr);
-  new OutOfSight(*combo_);
   SetWidget(combo_);
   // Every change of the shown text is noted as it happens; a typed edit is reported when it is
   // finished, so that typing is not cut short by the handler. A pick from the list (by the

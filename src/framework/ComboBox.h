@@ -1,8 +1,6 @@
 // An editable combo box. TextChanged follows every pick from the list (the row already shown
 // picked again included), every change of its text by an edit once the edit is finished
-// (Return or leaving the field), and every change made in code. One placed wholly outside its
-// window's content cannot be seen: it still takes the keyboard focus (a place to park it),
-// but no typing, and shows no caret.
+// (Return or leaving the field), and every change made in code.
 #pragma once
 #include <functional>
 #include <string>

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 #include "framework/Application.h"
@@ -14,6 +13,7 @@
 #include "framework/Errors.h"
 #include "framework/Menu.h"
 #include "framework/PushButton.h"
+#include "framework/private/FramedPlacement.h"
 #include "framework/private/QtConvert.h"
 #include "framework/Screen.h"
 
@@ -31,17 +31,6 @@ class WindowFrame : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override {
     QMainWindow::resizeEvent(event);
     window_.OnResized();
-  }
-  // The window on the screen comes into being with the showing; its first exposure comes once
-  // the window manager has framed and mapped it.
-  void showEvent(QShowEvent* event) override {
-    QMainWindow::showEvent(event);
-    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-      window_.OnExposed();
-    return QMainWindow::eventFilter(watched, event);
   }
   // Return and Enter press the window's default button, Escape its cancel button, as in a dialog.
   void keyPressEvent(QKeyEvent* event) override {
@@ -105,7 +94,8 @@ Window* ActiveWindow() {
   return nullptr;
 }
 
-Window::Window() : frame_(new WindowFrame(*this)), content_(new QWidget(frame_)) {
+Window::Window()
+    : frame_(new WindowFrame(*this)), content_(new QWidget(frame_)), placement_(new FramedPlacement(*frame_)) {
   frame_->setCentralWidget(content_);
   frame_->setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -177,12 +167,12 @@ int Window::Height() const { return frame_->height() - MenuHeight(); }
 // is not known yet, and a move would put the frame's corner where the content was meant to go.
 void Window::SetLeft(int left) {
   placed_ = true;
-  framedPlacement_ = nullptr;
+  placement_->Cancel();
   frame_->setGeometry(frame_->geometry().translated(left - Left(), 0));
 }
 void Window::SetTop(int top) {
   placed_ = true;
-  framedPlacement_ = nullptr;
+  placement_->Cancel();
   frame_->setGeometry(frame_->geometry().translated(0, top - Top()));
 }
 void Window::SetWidth(int width) { frame_->resize(std::max(width, MinimumWidth()), frame_->height()); }
@@ -190,20 +180,7 @@ void Window::SetHeight(int height) {
   frame_->resize(frame_->width(), std::max(height, MinimumHeight()) + MenuHeight());
 }
 
-void Window::Place(std::function<void(bool again)> placement) {
-  placement(false);
-  if (framed_) return;
-  framedPlacement_ = std::move(placement);
-  placedWithFrame_ = FrameExtents();
-}
-
-// Where the frame lies around the client area: its offsets at the left and top, and how much
-// wider and taller it is.
-Rect Window::FrameExtents() const {
-  const QRect frame = frame_->frameGeometry(), client = frame_->geometry();
-  return Rect{client.x() - frame.x(), client.y() - frame.y(), frame.width() - client.width(),
-              frame.height() - client.height()};
-}
+void Window::Place(std::function<void(bool again)> placement) { placement_->Place(std::move(placement)); }
 
 void Window::LimitSize(int width, int height) {
   roomWidth_ = std::max(width, 1);
@@ -247,7 +224,7 @@ void Window::SetFocus() {
 }
 
 void Window::Maximize() {
-  framedPlacement_ = nullptr;
+  placement_->Cancel();
   frame_->setWindowState(frame_->windowState() | Qt::WindowMaximized);
 }
 
@@ -329,15 +306,6 @@ void Window::OnClose() {
     closed.erase(it);
     delete this;
   });
-}
-
-void Window::OnExposed() {
-  if (framed_) return;
-  framed_ = true;
-  auto placement = std::move(framedPlacement_);
-  framedPlacement_ = nullptr;
-  // A frame the platform knew already, before the showing, was taken into account.
-  if (placement && FrameExtents() != placedWithFrame_) Dispatch([&placement] { placement(true); });
 }
 
 void Window::OnResized() {

@@ -19,6 +19,7 @@ class QMainWindow;
 
 namespace fw {
 
+class FramedPlacement;
 class MenuBar;
 class WindowFrame;
 
@@ -61,7 +62,7 @@ class Window {
 
   // Runs the placement now and, while the window manager has not yet framed the window (before
   // its first showing on the screen), once more as soon as it has, with again true, when the
-  // frame's size is known. A later move by the program cancels that second run.
+  // frame's size is known (FramedPlacement). A later move by the program cancels that second run.
   void Place(std::function<void(bool again)> placement);
   // Keeps the content no larger than width by height, below the window's minimum size where
   // that is larger: a screen too small for the minimum must still show the whole window.
@@ -120,7 +121,6 @@ class Window {
   int MenuHeight() const;
   int ContentOffsetTop() const;
   int ContentOffsetLeft() const;
-  Rect FrameExtents() const;
   void ApplyMinimumSize();
   int MinimumWidth() const;
   int MinimumHeight() const;
@@ -128,19 +128,17 @@ class Window {
   void PlaceByDefault();
   void OnClose();
   void OnResized();
-  void OnExposed();
 
   WindowFrame* frame_;
   QWidget* content_;
+  FramedPlacement* placement_;  // a child of the frame
   std::vector<std::unique_ptr<Control>> controls_;
   MenuHandlers menuHandlers_;
   MenuBar* menuBar_ = nullptr;
   std::string title_;
   int minWidth_ = 0, minHeight_ = 0;
   int roomWidth_ = 0, roomHeight_ = 0;  // 0: no limit
-  bool placed_ = false, framed_ = false;
-  std::function<void(bool again)> framedPlacement_;
-  Rect placedWithFrame_;  // the frame's extents when the placement to repeat ran
+  bool placed_ = false;
   int frameKind_ = DocumentFrame;
   bool maximizeButton_ = true, minimizeButton_ = true, closeButton_ = true, resizeable_ = true;
   bool built_ = false;

@@ -6,6 +6,7 @@
 
 #include "framework/Application.h"
 #include "framework/Design.h"
+#include "framework/FocusSink.h"
 #include "game/CallingSpeed.h"
 #include "game/Patterns.h"
 #include "game/Window1.h"
@@ -56,8 +57,8 @@ ControlDesign Cell(int i) {
 }
 
 ControlDesign Chooser(const std::string& name, Props place, std::vector<std::string> items, int tabIndex,
-                      fw::Binding bind = nullptr) {
-  return {Kind<fw::ComboBox>, name, -1,
+                      fw::Binding bind = nullptr, fw::ControlKind kind = Kind<fw::ComboBox>) {
+  return {kind, name, -1,
           Join(std::move(place), {{"InitialValue", std::move(items)}, {"ListIndex", 0},
                                   {"TextFont", std::string("System")}, {"Bold", false}, {"TextUnit", 0},
                                   {"AutoComplete", false}, {"UseFocusRing", true}, {"TabStop", true},
@@ -111,7 +112,8 @@ fw::DesignTable Design() {
                Bind<&fw::Canvas::MouseDown, &Window1::Cover_MouseDown>});
   d.push_back(Text("Speed", -1, Place(658, 503, 122, 28), "10 Sec", HelveticaNeue, 24, Blue, 272));
   d.push_back(Text("ThisCall", -1, Place(524, 314, 198, 77), "G 88", HelveticaNeue, 60, Blue, 272));
-  d.push_back(Chooser("Dummy", Place(-119, 510, 80, 20), {}, 276));
+  // Left of the content, where nobody sees it: the game parks the keyboard focus there.
+  d.push_back(Chooser("Dummy", Place(-119, 510, 80, 20), {}, 276, nullptr, Kind<fw::FocusSink>));
   for (int i = 1; i <= 24; ++i) d.push_back(Cell(i));
   for (int k = 0; k < 5; ++k)
     d.push_back(Text("StaticText" + std::to_string(k + 1), -1, Place(44, BoardTops[k], 30, 52), bingo::Letters[static_cast<size_t>(k)],

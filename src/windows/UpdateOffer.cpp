@@ -1,5 +1,6 @@
 // The upgrade offer of the update check.
 #include "framework/Application.h"
+#include "framework/BidiIsolation.h"
 #include "framework/Browser.h"
 #include "framework/MsgBox.h"
 #include "shared/Addresses.h"

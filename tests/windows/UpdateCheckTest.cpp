@@ -17,9 +17,9 @@
 
 #include "shared/Addresses.h"
 #include "app/App.h"
+#include "framework/BidiIsolation.h"
 #include "framework/HTTPSocket.h"
 #include "framework/Label.h"
-#include "framework/MsgBox.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
