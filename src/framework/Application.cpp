@@ -143,7 +143,8 @@ void UnhandledCurrentException() {
 
 namespace {
 
-constexpr int SessionEndSignals[] = {SIGTERM, SIGHUP};
+// SIGQUIT is left alone: it asks for a core dump, not for a clean end.
+constexpr int SessionEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The pipe's writing end, for the signal handler; -1 while no watch lives.
 std::atomic<int> wakeFd{-1};

@@ -55,9 +55,9 @@ class Application {
   // already under way ignores further calls.
   void Quit(int exitCode = 0);
   bool Quitting() const { return quitting_; }
-  // The person's session ends (a logout, a shutdown): every open dialog is dismissed as
-  // cancelled, and no dialog opened from then on waits for an answer; then the application
-  // quits as Quit does, with exit status 0.
+  // The person's session ends (a logout, a shutdown), or the run is interrupted (Ctrl+C): every
+  // open dialog is dismissed as cancelled, and no dialog opened from then on waits for an
+  // answer; then the application quits as Quit does, with exit status 0.
   void EndSession();
   // The session manager asks for the program's data now and the program goes on running: a
   // checkpoint, or the save before a logout that may yet be cancelled. Event_SaveState runs,
@@ -99,9 +99,10 @@ class Application {
 bool SessionEnded();
 
 // While it lives, the end of the person's session reaches the application object's EndSession
-// through the event loop: SIGTERM and SIGHUP, which a logout or a shutdown sends, and the
-// session manager's last word (Die), which reaches the application as the toolkit's request to
-// quit. A signal that whoever started the program ignores (nohup) stays ignored. The signal
+// through the event loop: SIGTERM and SIGHUP, which a logout or a shutdown sends, SIGINT, which
+// Ctrl+C in the terminal that started the program sends, and the session manager's last word
+// (Die), which reaches the application as the toolkit's request to quit. A signal that whoever
+// started the program ignores (nohup, a shell's background job) stays ignored. The signal
 // handler itself only writes the signal's number to a pipe that the event loop watches. The
 // session manager's request to save (a checkpoint, or before a logout) reaches SaveState and
 // does not end the run.

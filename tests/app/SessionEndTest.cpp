@@ -1,5 +1,6 @@
 // The end of the person's session: SIGTERM and SIGHUP, which a logout or a shutdown sends,
-// and the session manager's Die, which the toolkit hands on as a request to quit, close the program as Quit does, through the event loop: the preferences file keeps the
+// SIGINT (Ctrl+C) and the session manager's Die, which the toolkit hands on as a request to
+// quit, close the program as Quit does, through the event loop: the preferences file keeps the
 // run's settings, and a modal dialog that is up (a real one, waiting for a person) is dismissed
 // as cancelled. The session manager's save (a checkpoint, or before a logout) writes the
 // preferences and the program runs on. tests/app/session_end_test.sh does the same to the real
@@ -132,7 +133,7 @@ class SessionTest : public harness::ProgramTest {
   }
 
  private:
-  static constexpr int Signals[] = {SIGTERM, SIGHUP};
+  static constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
   std::unique_ptr<fw::SessionEndWatch> watch_;
   void (*previous_[std::size(Signals)])(int) = {};
 };
@@ -205,7 +206,8 @@ TEST_P(SessionEnd, ANoticeRaisedWhileClosingDoesNotWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, SessionEnd,
-                         testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP}, Ending{"Die", 0}),
+                         testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP}, Ending{"SIGINT", SIGINT},
+                                         Ending{"Die", 0}),
                          [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(Checkpoint, WritesTheSettingsOfTheRunAndTheProgramRunsOn) {

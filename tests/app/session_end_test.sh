@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The real program at the end of the person's session: a logout or a shutdown sends it SIGTERM
-# or SIGHUP, and a session manager asks it to save itself (and run on) before it tells it that
-# the session is over. At the end it must
+# or SIGHUP, Ctrl+C in the terminal that started it sends SIGINT, and a session manager asks it
+# to save itself (and run on) before it tells it that the session is over. At the end it must
 # close as Quit does: the preferences written with this run's settings, exit status 0, also
 # while a message box or the print dialog is open, which is dismissed as cancelled. Runs on the
 # desktop that tests/desktop/with-window-manager.sh provides.
-# Usage: with-window-manager.sh session_end_test.sh PROGRAM TERM|HUP idle|message-box|print-dialog
+# Usage: with-window-manager.sh session_end_test.sh PROGRAM TERM|HUP|INT idle|message-box|print-dialog
+#        with-window-manager.sh session_end_test.sh PROGRAM INT-ignored idle
 #        with-window-manager.sh session_end_test.sh PROGRAM session-manager STATE SESSION_MANAGER_PROGRAM
 #   STATE: idle, a message box or the print dialog up, or unwritable: idle, and the preferences
 #   file cannot be written (a file-size limit of 0), so that each save raises a notice.
+#   INT: started as a terminal starts its foreground job, with SIGINT at its default.
+#   INT-ignored: started with SIGINT ignored, as a shell starts a background job: SIGINT must
+#   change nothing, and SIGTERM then ends the program.
 #   session-manager: the program runs in the session of the given session manager (a test one),
 #   which asks it for a checkpoint, then for a save before a logout that it cancels, then for a
 #   checkpoint and a save before a logout again, and then tells it that the session is over (Die).
@@ -61,6 +65,10 @@ if [ "$ending" = session-manager ]; then
   export SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$work/manager.log")
 fi
 
+# A background job of this script has SIGINT ignored; a terminal's foreground job has it at its
+# default, which is how the person who presses Ctrl+C started the program.
+sigint=--default-signal=INT
+[ "$ending" = INT-ignored ] && sigint=--ignore-signal=INT
 file_size_limit=unlimited
 [ "$state" = unwritable ] && file_size_limit=0
 # The exit status and the file left are what count here: the system libraries behind a real
@@ -68,7 +76,7 @@ file_size_limit=unlimited
 # leaks and turn into status 1; the program's own leaks are the in-process tests' concern.
 (
   ulimit -f "$file_size_limit"
-  XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="detect_leaks=0" exec "$program"
+  XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="detect_leaks=0" exec env "$sigint" "$program"
 ) >"$work/program.log" 2>&1 &
 velloran=$!
 track KILL "$velloran"
@@ -110,9 +118,23 @@ running_as_before() {
 }
 
 case "$ending" in
-  TERM | HUP)
+  TERM | HUP | INT)
     kill -"$ending" "$velloran"
     ending_name="SIG$ending"
+    ;;
+  INT-ignored)
+    kill -INT "$velloran"
+    # The program still answers the person: its menu opens and closes again.
+    xdotool key alt Right Right Right Down
+    if ! wait_for has_windows 2; then
+      kill -0 "$velloran" 2>/dev/null || fail "the program ended after the ignored SIGINT"
+      fail "the Font Color menu did not open after the ignored SIGINT"
+    fi
+    xdotool key Escape Escape
+    wait_for menu_closed || fail "the Font Color menu did not close after the ignored SIGINT"
+    running_as_before "the ignored SIGINT"
+    kill -TERM "$velloran"
+    ending_name="SIGTERM after an ignored SIGINT"
     ;;
   session-manager)
     registered() { grep -q '^registered' "$work/manager.log"; }
