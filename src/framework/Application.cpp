@@ -66,11 +66,9 @@ void Application::Quit(int exitCode) {
 }
 
 void Application::EndSession() {
-  // Each dialog's own loop returns as if the person had cancelled it.
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) dialog->reject();
-  // Every loop ends, and a dialog opened from here on (a notice raised while the windows close)
-  // returns at once, unanswered: the person is leaving and must not be kept waiting.
+  // Every loop ends, a dialog's own included, and a dialog opened from here on (a notice raised
+  // while the windows close) returns at once, unanswered: the person is leaving and must not be
+  // kept waiting. Quit then closes the dialogs with the other windows.
   QApplication::exit(0);
   Quit(0);
 }

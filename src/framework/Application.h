@@ -55,9 +55,10 @@ class Application {
   // already under way ignores further calls.
   void Quit(int exitCode = 0);
   bool Quitting() const { return quitting_; }
-  // The person's session ends (a logout, a shutdown), or the run is interrupted (Ctrl+C): every
-  // open dialog is dismissed as cancelled, and no dialog opened from then on waits for an
-  // answer; then the application quits as Quit does, with exit status 0.
+  // The person's session ends (a logout, a shutdown), or the run is interrupted: the application
+  // quits as Quit does, with exit status 0. Every open dialog is dismissed as cancelled (Quit
+  // closes it, and a dialog's close is its cancel), and no dialog opened from then on waits for
+  // an answer.
   void EndSession();
   // The session manager asks for the program's data now and the program goes on running: a
   // checkpoint, or the save before a logout that may yet be cancelled. Event_SaveState runs,
