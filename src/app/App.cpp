@@ -12,6 +12,10 @@ App& App::Instance() {
 
 void App::Event_Open() { Window1::Instance().Show(); }
 
+void App::Event_SaveState() {
+  if (Window1* main = fw::LiveInstance<Window1>()) main->savePlist();
+}
+
 fw::Window* App::MainWindow() { return &Window1::Instance(); }
 
 fw::Window* App::LiveMainWindow() { return fw::LiveInstance<Window1>(); }

@@ -45,4 +45,7 @@ class App : public fw::Application {
 
  protected:
   void Event_Open() override;
+  // The session manager asks for the settings now: the main window writes its preferences file,
+  // as it does when it closes, and the program runs on.
+  void Event_SaveState() override;
 };

@@ -53,6 +53,7 @@ void Application::RaiseOpen() {
   if (opened_) return;
   opened_ = true;
   Dispatch([this] { Event_Open(); });
+  open_ = true;
 }
 
 void Application::Quit(int exitCode) {
@@ -65,13 +66,42 @@ void Application::Quit(int exitCode) {
 }
 
 void Application::EndSession() {
-  // Each dialog's own loop returns as if the person had cancelled it.
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) dialog->reject();
-  // Every loop ends, and a dialog opened from here on (a notice raised while the windows close)
-  // returns at once, unanswered: the person is leaving and must not be kept waiting.
+  // Every loop ends, a dialog's own included, and a dialog opened from here on (a notice raised
+  // while the windows close) returns at once, unanswered: the person is leaving and must not be
+  // kept waiting. Quit then closes the dialogs with the other windows.
   QApplication::exit(0);
   Quit(0);
+}
+
+namespace {
+
+// While it lives, a modal dialog that opens does not wait for a person: it never reaches the
+// screen, and its own loop dismisses it as cancelled as soon as it runs.
+class DialogsDoNotWait : public QObject {
+ public:
+  DialogsDoNotWait() { qApp->installEventFilter(this); }
+  ~DialogsDoNotWait() override { qApp->removeEventFilter(this); }
+  DialogsDoNotWait(const DialogsDoNotWait&) = delete;
+  DialogsDoNotWait& operator=(const DialogsDoNotWait&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The window is shown right after this event: the attribute keeps it off the screen.
+    if (event->type() == QEvent::Show)
+      if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow() && dialog->isModal()) {
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+      }
+    return false;
+  }
+};
+
+}  // namespace
+
+void Application::SaveState() {
+  if (!open_ || quitting_) return;
+  DialogsDoNotWait unasked;
+  Dispatch([this] { Event_SaveState(); });
 }
 
 int Application::MajorVersion() const { return version_.major; }
@@ -111,7 +141,8 @@ void UnhandledCurrentException() {
 
 namespace {
 
-constexpr int SessionEndSignals[] = {SIGTERM, SIGHUP};
+// SIGQUIT is left alone: it asks for a core dump, not for a clean end.
+constexpr int SessionEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The pipe's writing end, for the signal handler; -1 while no watch lives.
 std::atomic<int> wakeFd{-1};
@@ -139,11 +170,28 @@ void EndTheSession() {
     QApplication::exit(0);
 }
 
+// The toolkit's request to quit the application: the session manager's Die, which comes from
+// the window system, or a quit asked of the toolkit by the program itself. It ends the session
+// as the signals do; the toolkit's own handling, which closes the windows itself, is not
+// wanted. The Die ends a quit that is under way too, which may be waiting for the person (a
+// notice as the main window closes); the toolkit's own request during the program's quit (its
+// last window has closed) is that same quit, whose exit status stands.
+class QuitRequests : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Quit || watched != qApp) return false;
+    const Application* app = Application::Current();
+    if (event->spontaneous() || app == nullptr || !app->Quitting()) EndTheSession();
+    return true;
+  }
+};
+
 }  // namespace
 
 struct SessionEndWatch::Watch {
   int fds[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier;
+  QuitRequests quitRequests;
   struct sigaction previous[std::size(SessionEndSignals)] = {};
   bool installed[std::size(SessionEndSignals)] = {};
 };
@@ -164,11 +212,14 @@ SessionEndWatch::SessionEndWatch() : watch_(std::make_unique<Watch>()) {
     EndTheSession();
   });
 #if QT_CONFIG(sessionmanager)
-  // The session manager asks for the application's data as the session ends; it is treated as
-  // that end, as the signals are: what there is to keep is written as the windows close.
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, watch_->notifier.get(),
-                   [](QSessionManager&) { EndTheSession(); });
+  // Every save the session manager asks for, a checkpoint as well as the one before a logout,
+  // comes as this request, and the program runs on after it: the session ends at the manager's
+  // Die, or not at all when the logout is cancelled. The answer goes back when this returns.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, watch_->notifier.get(), [](QSessionManager&) {
+    if (Application* app = Application::Current()) app->SaveState();
+  });
 #endif
+  qApp->installEventFilter(&watch_->quitRequests);
   wakeFd.store(watch_->fds[1]);
   for (size_t i = 0; i < std::size(SessionEndSignals); ++i) {
     sigaction(SessionEndSignals[i], nullptr, &watch_->previous[i]);
@@ -183,6 +234,7 @@ SessionEndWatch::SessionEndWatch() : watch_(std::make_unique<Watch>()) {
 }
 
 SessionEndWatch::~SessionEndWatch() {
+  qApp->removeEventFilter(&watch_->quitRequests);
   for (size_t i = 0; i < std::size(SessionEndSignals); ++i)
     if (watch_->installed[i]) sigaction(SessionEndSignals[i], &watch_->previous[i], nullptr);
   wakeFd.store(-1);

@@ -55,10 +55,19 @@ class Application {
   // already under way ignores further calls.
   void Quit(int exitCode = 0);
   bool Quitting() const { return quitting_; }
-  // The person's session ends (a logout, a shutdown): every open dialog is dismissed as
-  // cancelled, and no dialog opened from then on waits for an answer; then the application
-  // quits as Quit does, with exit status 0.
+  // The person's session ends (a logout, a shutdown), or the run is interrupted: the application
+  // quits as Quit does, with exit status 0. Every open dialog is dismissed as cancelled (Quit
+  // closes it, and a dialog's close is its cancel), and no dialog opened from then on waits for
+  // an answer.
   void EndSession();
+  // The session manager asks for the program's data now and the program goes on running: a
+  // checkpoint, or the save before a logout that may yet be cancelled. Event_SaveState runs,
+  // once the Open event has run to its end (before that there is nothing of this run to keep)
+  // and unless a quit is under way (the closing windows keep what there is). The session
+  // manager waits for the answer and has not let the program ask the person anything, so a
+  // dialog opened meanwhile never reaches the screen and returns at once as cancelled; a dialog
+  // that was already up stays up.
+  void SaveState();
 
   // The program's main window, built when there is none; nullptr for a program without one.
   virtual Window* MainWindow() { return nullptr; }
@@ -74,12 +83,15 @@ class Application {
 
  protected:
   virtual void Event_Open() {}
+  // The program writes what it keeps between runs (see SaveState).
+  virtual void Event_SaveState() {}
 
  private:
   Version version_;
   MenuBar* menuBar_ = nullptr;
   MenuHandlers menuHandlers_;
   bool opened_ = false;
+  bool open_ = false;  // the Open event has run to its end
   bool quitting_ = false;
 };
 
@@ -88,9 +100,13 @@ class Application {
 bool SessionEnded();
 
 // While it lives, the end of the person's session reaches the application object's EndSession
-// through the event loop: SIGTERM and SIGHUP, which a logout or a shutdown sends, and the
-// session manager's request to commit its data before the session ends. The signal handler
-// itself only writes the signal's number to a pipe that the event loop watches.
+// through the event loop: SIGTERM and SIGHUP, which a logout or a shutdown sends, SIGINT, which
+// Ctrl+C in the terminal that started the program sends, and the session manager's last word
+// (Die), which reaches the application as the toolkit's request to quit. A signal that whoever
+// started the program ignores (nohup, a shell's background job) stays ignored. The signal
+// handler itself only writes the signal's number to a pipe that the event loop watches. The
+// session manager's request to save (a checkpoint, or before a logout) reaches SaveState and
+// does not end the run.
 class SessionEndWatch {
  public:
   SessionEndWatch();

@@ -1,9 +1,13 @@
 // A session manager of the X Session Management Protocol, as small as a test needs: it listens
-// for clients, registers them, and on a line "shutdown" on its standard input asks every client
-// to save itself before the session ends (SaveYourself: both kinds of data, shutdown, no
-// interaction), as a desktop's session manager does at logout. It prints, one line each and at
-// once: "SESSION_MANAGER=<address>" when it listens, "registered" for each client,
-// "save-done <success>" for each SaveYourselfDone and "gone" when a client's connection ends.
+// for clients, registers them, and sends every client what a line on its standard input asks:
+//   checkpoint  save yourself and run on (SaveYourself: both kinds of data, no shutdown, no
+//               interaction), as a desktop's "save session" or a periodic checkpoint does;
+//   shutdown    save yourself before the session ends (the same with shutdown), as at logout;
+//   cancel      the logout is off after all (ShutdownCancelled);
+//   die         the session is over (Die).
+// It prints, one line each and at once: "SESSION_MANAGER=<address>" when it listens,
+// "registered" for each client, "save-done <success>" for each SaveYourselfDone and "gone" when
+// a client's connection ends.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <poll.h>
@@ -92,6 +96,8 @@ Status NewClient(SmsConn sms, SmPointer, unsigned long* mask, SmsCallbacks* call
 }  // namespace
 
 int main() {
+  // Read no further than the line at hand: a line left in a buffer would wake no poll.
+  std::setvbuf(stdin, nullptr, _IONBF, 0);
   char error[256] = "";
   IceSetIOErrorHandler(IgnoreIoError);
   if (!SmsInitialize("Velloran tests", "1.0", NewClient, nullptr, LocalHost, sizeof error, error)) {
@@ -122,9 +128,23 @@ int main() {
       if (!std::fgets(line, sizeof line, stdin)) {
         input = false;  // the test is done with us
         if (clients.empty()) return 0;
-      } else if (std::strncmp(line, "shutdown", 8) == 0) {
+      } else {
+        const std::string command(line, std::strcspn(line, "\n"));
+        void (*send)(SmsConn) = nullptr;
+        if (command == "checkpoint")
+          send = [](SmsConn sms) { SmsSaveYourself(sms, SmSaveBoth, False, SmInteractStyleNone, False); };
+        else if (command == "shutdown")
+          send = [](SmsConn sms) { SmsSaveYourself(sms, SmSaveBoth, True, SmInteractStyleNone, False); };
+        else if (command == "cancel")
+          send = SmsShutdownCancelled;
+        else if (command == "die")
+          send = SmsDie;
+        if (!send) {
+          std::fprintf(stderr, "unknown command \"%s\"\n", command.c_str());
+          return 1;
+        }
         for (const Client& client : clients)
-          if (client.sms) SmsSaveYourself(client.sms, SmSaveBoth, True, SmInteractStyleNone, False);
+          if (client.sms) send(client.sms);
       }
     }
     for (int i = 0; i < count; ++i, ++at)
