@@ -266,12 +266,13 @@ TEST_F(Checkpoint, AFileThatCannotBeWrittenKeepsNobodyWaitingAndIsToldAtTheClose
 }
 
 // Before the start has read the preferences there is nothing of this run to keep: a checkpoint
-// while the start says that it cannot read them (its notice is up) leaves the file alone.
+// while the start says that it cannot read them (its notice is up) writes no file in their place.
 TEST_F(Checkpoint, WhileTheStartCannotReadThePreferencesWritesNothing) {
   const std::string unreadable = std::string(70 * 1024, 'x') + "\n";
   harness::WriteBytes(PreferencesFile(), unreadable);
   harness::Seen().onBox = [](QMessageBox&) { App::Instance().SaveState(); };
   harness::StartProgram();
   ASSERT_EQ(harness::Seen().dialogs.size(), 1U) << "the start did not say that it cannot read the preferences";
-  EXPECT_EQ(harness::ReadBytes(PreferencesFile()), unreadable);
+  EXPECT_FALSE(std::filesystem::exists(PreferencesFile())) << "the checkpoint wrote settings the start had not read";
+  EXPECT_EQ(harness::ReadBytes(PreferencesFile() + ".refused"), unreadable);
 }
