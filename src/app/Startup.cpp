@@ -31,12 +31,12 @@ fw::OneCopy*& TheCopy() {
 constexpr int WaitForTheRunningCopy = 10000;
 
 // The running copy's answer to a later start: its main window comes to the front. Before the
-// window opens there is nothing to bring forward yet; a copy that is closing says no.
-bool MainWindowToFront() {
+// window opens there is nothing to bring forward yet; a copy that is closing says so.
+fw::OneCopy::Answer MainWindowToFront() {
   fw::Application* app = fw::Application::Current();
-  if (app == nullptr || app->Quitting()) return false;
+  if (app == nullptr || app->Quitting()) return fw::OneCopy::Answer::Closing;
   if (fw::Window* main = app->LiveMainWindow()) fw::BringToFront(*main);
-  return true;
+  return fw::OneCopy::Answer::Front;
 }
 
 // One copy runs per preferences folder, so that no two hand out the same card numbers or save
@@ -45,7 +45,7 @@ bool RunsHere(int& exitCode) {
   using Start = fw::OneCopy::Start;
   auto copy = std::make_unique<fw::OneCopy>("velloran30");
   const Start start = copy->Begin(MainWindowToFront, WaitForTheRunningCopy);
-  if (start == Start::NoAnswer)
+  if (start == Start::NoAnswer || start == Start::Closing)
     std::cerr << "Velloran is already running with the settings in \"" << copy->LockPath() << "\" but does not answer.\n";
   // A copy that answered has taken over: this start has done its job.
   // So has one whose session ended while it waited for its turn.

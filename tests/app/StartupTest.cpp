@@ -38,7 +38,13 @@ TEST_F(Startup, OpensExactlyTheMainWindowWithTheSharedMenuBar) {
 TEST_F(Startup, ASecondStartHandsOverToTheRunningCopyAndEndsWithStatus0) {
   int asked = 0;
   fw::OneCopy running("velloran30");
-  ASSERT_EQ(running.Begin([&asked] { return ++asked > 0; }, 1000), fw::OneCopy::Start::Runs);
+  ASSERT_EQ(running.Begin(
+                [&asked] {
+                  ++asked;
+                  return fw::OneCopy::Answer::Front;
+                },
+                1000),
+            fw::OneCopy::Start::Runs);
   // Should the program run after all, it is ended once its window is up.
   QTimer guard;
   QObject::connect(&guard, &QTimer::timeout, [] {
@@ -68,7 +74,7 @@ TEST_F(Startup, TheRunningProgramComesForwardForALaterStartAndLetsGoAtTheEnd) {
     other.activateWindow();
     if (QTest::qWaitForWindowActive(&other)) {
       fw::OneCopy start("velloran30");
-      later = start.Begin([] { return true; }, 10000);
+      later = start.Begin([] { return fw::OneCopy::Answer::Front; }, 10000);
       cameForward = QTest::qWaitForWindowActive(main->Frame());
     }
     App::Instance().Quit();
@@ -79,5 +85,5 @@ TEST_F(Startup, TheRunningProgramComesForwardForALaterStartAndLetsGoAtTheEnd) {
   EXPECT_EQ(later, fw::OneCopy::Start::HandedOver);
   EXPECT_TRUE(cameForward);
   fw::OneCopy next("velloran30");
-  EXPECT_EQ(next.Begin([] { return true; }, 1000), fw::OneCopy::Start::Runs);
+  EXPECT_EQ(next.Begin([] { return fw::OneCopy::Answer::Front; }, 1000), fw::OneCopy::Start::Runs);
 }
