@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Files.h"
 #include "framework/OneCopy.h"
@@ -30,13 +31,17 @@ fw::OneCopy*& TheCopy() {
 // How long a later start waits for the running copy to answer, or to finish closing.
 constexpr int WaitForTheRunningCopy = 10000;
 
-// The running copy's answer to a later start: its main window comes to the front. Before the
-// window opens there is nothing to bring forward yet; a copy that is closing says so.
+// The running copy's answer to a later start: what it shows comes to the front. Before the main
+// window opens there is nothing to bring forward but a message it may show; the window shows
+// itself in front once it is ready. A copy that is closing says so, and whether it waits for
+// the person to answer a message first, which comes to the front.
 fw::OneCopy::Answer MainWindowToFront() {
+  using Answer = fw::OneCopy::Answer;
   fw::Application* app = fw::Application::Current();
-  if (app == nullptr || app->Quitting()) return fw::OneCopy::Answer::Closing;
-  if (fw::Window* main = app->LiveMainWindow()) fw::BringToFront(*main);
-  return fw::OneCopy::Answer::Front;
+  const bool closing = app == nullptr || app->Quitting();
+  const bool asks = fw::BringToFront(closing ? nullptr : app->LiveMainWindow());
+  if (!closing) return Answer::Front;
+  return asks ? Answer::ClosingAsks : Answer::Closing;
 }
 
 // One copy runs per preferences folder, so that no two hand out the same card numbers or save

@@ -67,8 +67,10 @@ class OneCopy {
   std::function<Answer()> toFront_;
 };
 
-// Brings the window to the front with the keyboard focus, restored first when minimised; a
-// modal dialog open over it comes forward with it. A window not shown yet is left to show itself.
-void BringToFront(Window& window);
+// Brings what the program shows the person to the desktop they are on, in front and active: the
+// main window when it is shown (restored when minimised; nullptr for none), and over it the
+// dialog that waits for an answer, if one does, even where no main window is shown yet. A main
+// window not shown yet is left to show itself. Gives whether a dialog waits for an answer.
+bool BringToFront(Window* main);
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -86,4 +87,40 @@ TEST_F(Startup, TheRunningProgramComesForwardForALaterStartAndLetsGoAtTheEnd) {
   EXPECT_TRUE(cameForward);
   fw::OneCopy next("velloran30");
   EXPECT_EQ(next.Begin([] { return fw::OneCopy::Answer::Front; }, 1000), fw::OneCopy::Start::Runs);
+}
+
+// The program closing on a message (its settings could not be kept) is not handed a later
+// start, which it could not serve: it tells that start it waits for the person, and brings
+// the message forward.
+TEST_F(Startup, AProgramClosingOnAMessageTellsALaterStartAndBringsTheMessageForward) {
+  QWidget other;
+  std::optional<fw::OneCopy::Start> later;
+  bool messageActive = false;
+  harness::Seen().onBox = [&](QMessageBox& message) {
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitFor([&] { return !message.isActiveWindow(); })) return;
+    fw::OneCopy start("velloran30");
+    later = start.Begin([] { return fw::OneCopy::Answer::Front; }, 10000);
+    messageActive = QTest::qWaitForWindowActive(&message);
+  };
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    Window1* main = fw::LiveInstance<Window1>();
+    if (main == nullptr || !main->Visible()) return;
+    poll.stop();
+    // The settings file has become a folder with something in it: the close cannot keep the
+    // settings, and says so.
+    std::filesystem::remove(harness::PreferencesFile());
+    std::filesystem::create_directory(harness::PreferencesFile());
+    harness::WriteBytes(harness::PreferencesFile() + "/kept.txt", "x");
+    App::Instance().Quit();
+  });
+  poll.start(10);
+
+  EXPECT_EQ(startup::Main(), 0);
+  ASSERT_EQ(harness::Seen().dialogs.size(), 1u);
+  EXPECT_NE(harness::Seen().dialogs[0].Message.find("not kept"), std::string::npos);
+  EXPECT_EQ(later, fw::OneCopy::Start::Closing);
+  EXPECT_TRUE(messageActive);
 }

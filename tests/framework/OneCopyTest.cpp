@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include <memory>
 
 #include "framework/Application.h"
+#include "framework/MsgBox.h"
 #include "framework/OneCopy.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
@@ -518,7 +520,7 @@ TEST_F(OneCopy, BringToFrontRestoresAndActivatesTheWindow) {
   frame->showMinimized();
   ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->isMinimized(); }));
 
-  fw::BringToFront(window);
+  EXPECT_FALSE(fw::BringToFront(&window));
   EXPECT_FALSE(frame->isMinimized());
   EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
   EXPECT_EQ(QApplication::activeWindow(), frame);
@@ -526,6 +528,34 @@ TEST_F(OneCopy, BringToFrontRestoresAndActivatesTheWindow) {
 
 TEST_F(OneCopy, BringToFrontLeavesAWindowThatIsNotShownYetToShowItself) {
   fw::Window window;
-  fw::BringToFront(window);
+  EXPECT_FALSE(fw::BringToFront(&window));
   EXPECT_FALSE(window.Visible());
+}
+
+// A message that waits for the person comes forward over the main window, and before the main
+// window is shown (a start-up message about the settings file) on its own.
+TEST_F(OneCopy, BringToFrontBringsForwardTheMessageThatWaits) {
+  for (const bool mainShown : {false, true}) {
+    SCOPED_TRACE(mainShown ? "over the main window, minimised" : "before the main window is shown");
+    fw::Window window;
+    if (mainShown) window.Show();
+    QWidget other;
+    bool asks = false, messageActive = false;
+    harness::Seen().onBox = [&](QMessageBox& message) {
+      if (mainShown) window.Frame()->showMinimized();
+      other.show();
+      other.activateWindow();
+      if (!QTest::qWaitFor([&] { return !message.isActiveWindow(); })) return;
+      asks = fw::BringToFront(&window);
+      messageActive = QTest::qWaitForWindowActive(&message);
+    };
+    fw::MsgBox("Velloran could not use its settings file.", fw::msgbox::CautionIcon, "Velloran");
+    EXPECT_TRUE(asks);
+    EXPECT_TRUE(messageActive);
+    EXPECT_EQ(window.Visible(), mainShown);
+    if (mainShown) {
+      EXPECT_FALSE(window.Frame()->isMinimized());
+    }
+    harness::Seen().onBox = nullptr;
+  }
 }
