@@ -1,12 +1,14 @@
 #include "app/Startup.h"
 
-#include <iostream>
 #include <memory>
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "framework/Application.h"
+#include "framework/BidiIsolation.h"
 #include "framework/Dispatch.h"
 #include "framework/Files.h"
+#include "framework/MsgBox.h"
 #include "framework/OneCopy.h"
 #include "framework/Window.h"
 #include "game/Module1.h"
@@ -30,28 +32,76 @@ fw::OneCopy*& TheCopy() {
 // How long a later start waits for the running copy to answer, or to finish closing.
 constexpr int WaitForTheRunningCopy = 10000;
 
-// The running copy's answer to a later start: its main window comes to the front. Before the
-// window opens there is nothing to bring forward yet; a copy that is closing says no.
-bool MainWindowToFront() {
+// The running copy's answer to a later start: what it shows comes to the front. Before the main
+// window opens there is nothing to bring forward but a message it may show; the window shows
+// itself in front once it is ready. A copy that is closing says so, and whether it waits for
+// the person to answer a message first, which comes to the front.
+fw::OneCopy::Answer MainWindowToFront() {
+  using Answer = fw::OneCopy::Answer;
   fw::Application* app = fw::Application::Current();
-  if (app == nullptr || app->Quitting()) return false;
-  if (fw::Window* main = app->LiveMainWindow()) fw::BringToFront(*main);
-  return true;
+  const bool closing = app == nullptr || app->Quitting();
+  const bool asks = fw::BringToFront(closing ? nullptr : app->LiveMainWindow());
+  if (!closing) return Answer::Front;
+  return asks ? Answer::ClosingAsks : Answer::Closing;
+}
+
+// Where the start cannot reach the running copy, the person is told why and what to do, in a
+// message: started from a menu, nothing else would show. Gives whether the start goes on.
+bool GoesOnAfterTelling(fw::OneCopy::Start start, const std::string& folder) {
+  if (start == fw::OneCopy::Start::Closing) {
+    // This message stands over the one the running copy waits on, which the next request
+    // brings forward again once this one is closed.
+    fw::MsgBox("Velloran is closing, but first it waits for you to answer its message.\n\n"
+               "Choose OK to bring that message to the front. Answer it, then start Velloran again.",
+               fw::msgbox::CautionIcon, "Velloran");
+    return true;
+  }
+  return fw::MsgBox("Velloran is already running with its settings in the folder \"" + fw::Isolated(folder) +
+                        "\", but it does not answer.\n\n"
+                        "It may be busy or closing: wait a moment, then choose Retry. If it still does not "
+                        "answer, close it (or end it in the system monitor), then choose Retry.",
+                    fw::msgbox::RetryCancelButtons | fw::msgbox::CautionIcon, "Velloran") ==
+         fw::msgbox::RetryPressed;
 }
 
 // One copy runs per preferences folder, so that no two hand out the same card numbers or save
 // over each other's settings: a later start brings the running copy forward and ends.
 bool RunsHere(int& exitCode) {
   using Start = fw::OneCopy::Start;
-  auto copy = std::make_unique<fw::OneCopy>("velloran30");
-  const Start start = copy->Begin(MainWindowToFront, WaitForTheRunningCopy);
-  if (start == Start::NoAnswer)
-    std::cerr << "Velloran is already running with the settings in \"" << copy->LockPath() << "\" but does not answer.\n";
-  // A copy that answered has taken over: this start has done its job.
-  // So has one whose session ended while it waited for its turn.
-  if (start == Start::HandedOver || start == Start::Ended) exitCode = 0;
-  if (start == Start::Runs) TheCopy() = copy.release();
-  return start == Start::Runs || start == Start::Unguarded;
+  bool toldClosing = false;
+  for (;;) {
+    auto copy = std::make_unique<fw::OneCopy>("velloran30");
+    const Start start = copy->Begin(MainWindowToFront, WaitForTheRunningCopy);
+    switch (start) {
+      case Start::Runs:
+        TheCopy() = copy.release();
+        return true;
+      case Start::Unguarded:
+        fw::MsgBox("Velloran cannot make sure that it is the only copy running with its settings in the folder \"" +
+                       fw::Isolated(copy->Folder()) +
+                       "\".\n\nIt starts, but do not start it a second time: two copies would hand out the same "
+                       "card numbers and save over each other's settings.",
+                   fw::msgbox::CautionIcon, "Velloran");
+        return true;
+      // A copy that answered has taken over: this start has done its job. So has one whose
+      // session ended while it waited for its turn.
+      case Start::HandedOver:
+      case Start::Ended:
+        exitCode = 0;
+        return false;
+      case Start::Closing:
+      case Start::NoAnswer:
+        // Told once that the copy waits on its message, the person now has that message in front.
+        if (start == Start::Closing && toldClosing) return false;
+        toldClosing = toldClosing || start == Start::Closing;
+        if (!GoesOnAfterTelling(start, copy->Folder())) {
+          // Dismissed unanswered as the session ended: this start has ended with it.
+          if (fw::SessionEnded()) exitCode = 0;
+          return false;
+        }
+        break;
+    }
+  }
 }
 }  // namespace
 

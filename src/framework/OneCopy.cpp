@@ -1,23 +1,32 @@
 #include "framework/OneCopy.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMainWindow>
-#include <QStandardPaths>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
@@ -32,31 +41,99 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The whole conversation: a later start asks, the running copy says yes when it came forward
-// and closes the connection without a word when it is closing.
+// The whole conversation: a later start asks, and the running copy says that it came forward,
+// that it is closing, or that it is closing but waits for the person; a copy that cannot tell
+// closes the connection without a word.
 const QByteArray Request = "front\n";
-const QByteArray Yes = "yes\n";
+const QByteArray CameForward = "yes\n";
+const QByteArray IsClosing = "closing\n";
+const QByteArray ClosingAsks = "asking\n";
 // Nothing longer is a request; a peer that sends more without ending its line is cut off.
 constexpr qint64 LongestRequest = 64;
+// A later start asks at once; a peer that says nothing for this long holds a descriptor of the
+// running copy's for nothing and is cut off.
+constexpr int IdleConnectionMs = 2000;
 
-// A socket's address holds at most 107 bytes. Where the folder's own path is too long, the
-// socket goes to the user's own runtime folder (no other user can put a socket there to answer
-// in the running copy's place) under a name made from the folder's real path, which stays the
-// same however the folder is spelt.
-std::string SocketAddress(const std::string& folder, const std::string& name) {
-  const std::string beside = folder + "/" + name + ".socket";
-  if (beside.size() < sizeof(sockaddr_un{}.sun_path)) return beside;
-  std::error_code error;
-  const fs::path real = fs::canonical(folder, error);
-  const QByteArray key = QByteArray::fromStdString(error ? folder : real.string());
-  const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
-  return FromQt(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)) + "/" + name + "-" +
-         digest.toStdString() + ".socket";
+enum class Reply { None, Front, Closing, ClosingAsks };
+
+// Whether the folder is the user's alone: made when missing, and then the user's own folder
+// (not a link to one), closed to everyone else (made so where it was not).
+bool UsersOwnFolder(const std::string& path) {
+  if (path.empty() || path.front() != '/') return false;
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
+  return (info.st_mode & 07777) == 0700 || ::chmod(path.c_str(), 0700) == 0;
 }
 
-// Asks the copy serving at the address to come to the front; whether it said it did before the
-// deadline. A copy that is not there yet, or no longer, gives no answer.
-bool AskToFront(const QString& address, const QDeadlineTimer& deadline) {
+// The user's runtime folder, where no other user can reach a socket or hold a lock: the session's
+// XDG_RUNTIME_DIR, or where there is none (or it will not do), the one that the toolkit's
+// programs use then, "runtime-" and the user's name in the temporary folder. Empty where neither
+// is the user's alone, or the address of the file named `leaf` there would be too long for a
+// socket's.
+std::string RuntimeFolder(const std::string& leaf) {
+  // The toolkit gives no temporary folder where TMPDIR names none that exists.
+  const QString temporary = QDir::tempPath();
+  std::string fallback = (temporary.isEmpty() ? std::string("/tmp") : FromQt(temporary)) + "/runtime-";
+  if (const passwd* user = ::getpwuid(::geteuid()); user != nullptr && user->pw_name != nullptr)
+    fallback += user->pw_name;
+  else
+    fallback += std::to_string(::geteuid());
+  const char* session = std::getenv("XDG_RUNTIME_DIR");
+  for (const std::string& folder : {std::string(session != nullptr ? session : ""), fallback}) {
+    if ((folder + "/" + leaf).size() < sizeof(sockaddr_un{}.sun_path) && UsersOwnFolder(folder)) return folder;
+  }
+  return {};
+}
+
+// The folder's real path, the same however it is spelt; as written where it has none.
+std::string RealPath(const std::string& folder) {
+  std::error_code error;
+  const fs::path real = fs::canonical(folder, error);
+  return error ? fs::absolute(folder, error).lexically_normal().string() : real.string();
+}
+
+// Opens, making it when missing, a lock file of the user's own, closed to everyone else (made so
+// where it was not): anyone who could open it could hold the lock and keep every start waiting,
+// or write an address of their own in it. Not waiting on a named pipe, nor following a link.
+// -1 where there can be none: the folder refuses a new file, or the name stands for a link,
+// something other than a file, or another user's file.
+int OpenOwnLockFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+    ::close(fd);
+    return -1;
+  }
+  if ((info.st_mode & 077) != 0) ::fchmod(fd, info.st_mode & 0700);
+  return fd;
+}
+
+// The lock file holds the running copy's address on a line of its own, so that a later start
+// finds the copy however its own runtime folder is set; an empty address empties it.
+void WriteAddress(int lock, const std::string& address) {
+  if (::ftruncate(lock, 0) != 0 || address.empty()) return;
+  const std::string line = address + "\n";
+  if (::pwrite(lock, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
+    // Half an address is none: a later start reads only a whole line.
+    if (::ftruncate(lock, 0) != 0) return;
+  }
+}
+
+// The address in the lock file; empty until the copy that holds it has written a whole line.
+std::string AddressIn(int lock) {
+  char text[sizeof(sockaddr_un{}.sun_path) + 1];
+  const ssize_t got = ::pread(lock, text, sizeof text, 0);
+  if (got <= 0) return {};
+  const std::string_view written(text, static_cast<size_t>(got));
+  const size_t end = written.find('\n');
+  return end == std::string_view::npos ? std::string() : std::string(written.substr(0, end));
+}
+
+// Asks the copy serving at the address to come to the front; its reply before the deadline. A
+// copy that is not there yet, or no longer, gives none.
+Reply AskToFront(const QString& address, const QDeadlineTimer& deadline) {
   QLocalSocket socket;
   QEventLoop loop;
   QByteArray answer;
@@ -74,13 +151,77 @@ bool AskToFront(const QString& address, const QDeadlineTimer& deadline) {
   // The event loop, not a blocking wait: the copy asked may be served on this very thread.
   socket.connectToServer(address);
   if (socket.state() != QLocalSocket::UnconnectedState) loop.exec();
-  return answer == Yes;
+  if (answer == CameForward) return Reply::Front;
+  if (answer == IsClosing) return Reply::Closing;
+  if (answer == ClosingAsks) return Reply::ClosingAsks;
+  return Reply::None;
+}
+
+const QByteArray& Word(OneCopy::Answer answer) {
+  switch (answer) {
+    case OneCopy::Answer::Front: return CameForward;
+    case OneCopy::Answer::Closing: return IsClosing;
+    case OneCopy::Answer::ClosingAsks: break;
+  }
+  return ClosingAsks;
 }
 
 void Pause(int milliseconds) {
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <class T>
+using XReply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const XReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::optional<uint32_t> Cardinal(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+  const XReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return std::nullopt;
+  return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+// Moves a window of the program's to the desktop the person is on, on an X server whose window
+// manager keeps desktops. Activation alone leaves a window on another desktop to the manager,
+// which may take the person there, or leave the window where it is without a word.
+void ToCurrentDesktop(QWidget& widget) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
+  const auto window = static_cast<xcb_window_t>(widget.winId());
+  const XReply<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+  if (!geometry) return;
+  const xcb_atom_t currentDesktop = Atom(connection, "_NET_CURRENT_DESKTOP");
+  const xcb_atom_t windowDesktop = Atom(connection, "_NET_WM_DESKTOP");
+  const std::optional<uint32_t> current = Cardinal(connection, geometry->root, currentDesktop);
+  if (!current) return;
+  constexpr uint32_t EveryDesktop = 0xFFFFFFFF;
+  if (const std::optional<uint32_t> on = Cardinal(connection, window, windowDesktop);
+      on && (*on == *current || *on == EveryDesktop))
+    return;
+  xcb_client_message_event_t move{};
+  move.response_type = XCB_CLIENT_MESSAGE;
+  move.format = 32;
+  move.window = window;
+  move.type = windowDesktop;
+  move.data.data32[0] = *current;
+  move.data.data32[1] = 1;  // the request comes from an application
+  xcb_send_event(connection, 0, geometry->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&move));
+  xcb_flush(connection);
 }
 
 }  // namespace
@@ -95,33 +236,35 @@ OneCopy::~OneCopy() {
   if (lock_ >= 0) ::close(lock_);
 }
 
-OneCopy::Start OneCopy::Begin(std::function<bool()> toFront, int waitMs) {
+OneCopy::Start OneCopy::Begin(std::function<Answer()> toFront, int waitMs) {
   toFront_ = std::move(toFront);
-  std::string folder;
   try {
-    folder = PreferencesFolder().NativePath();
+    folder_ = PreferencesFolder().NativePath();
   } catch (const IOException&) {
     return Start::Unguarded;
   }
   std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  lockPath_ = folder + "/" + name_ + ".lock";
-  socketPath_ = SocketAddress(folder, name_);
-  // Not waiting on a named pipe, nor following a link out of the folder. The file is the user's
-  // alone: anyone who could open it could hold the lock and keep every start waiting.
-  lock_ = ::open(lockPath_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  // A folder that refuses a new file may still let the preferences file be written in place:
-  // then the folder itself is locked, as every start there does.
-  if (lock_ < 0) lock_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lock_ < 0) return Start::Unguarded;
-  // One that another user owns is no guard of this user's: run without it rather than wait on it.
-  struct stat owner {};
-  if (::fstat(lock_, &owner) != 0 || owner.st_uid != ::getuid()) {
-    ::close(lock_);
-    lock_ = -1;
+  fs::create_directories(folder_, ignored);
+  const std::string key = QCryptographicHash::hash(QByteArray::fromStdString(RealPath(folder_)),
+                                                   QCryptographicHash::Sha256)
+                              .toHex()
+                              .left(32)
+                              .toStdString();
+  const std::string inRuntime = name_ + "-" + key;
+  const std::string runtime = RuntimeFolder(inRuntime + ".socket");
+  if (!runtime.empty()) socketPath_ = runtime + "/" + inRuntime + ".socket";
+  // Beside the preferences file, the lock guards the file for every session that reaches it,
+  // whatever its runtime folder. Where none can be had there, the runtime folder holds it.
+  lockPath_ = folder_ + "/" + name_ + ".lock";
+  lock_ = OpenOwnLockFile(lockPath_);
+  if (lock_ < 0 && !runtime.empty()) {
+    lockPath_ = runtime + "/" + inRuntime + ".lock";
+    lock_ = OpenOwnLockFile(lockPath_);
+  }
+  if (lock_ < 0) {
+    lockPath_.clear();
     return Start::Unguarded;
   }
-  if (S_ISREG(owner.st_mode) && (owner.st_mode & 077) != 0) ::fchmod(lock_, owner.st_mode & 0700);
 
   // A start that does not run keeps no hold on the lock file.
   auto letGo = [this](Start start) {
@@ -139,50 +282,74 @@ OneCopy::Start OneCopy::Begin(std::function<bool()> toFront, int waitMs) {
     }
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return letGo(Start::Unguarded);
-    if (AskToFront(ToQt(socketPath_), deadline)) return letGo(Start::HandedOver);
+    // No address yet: the copy is starting and not yet serving.
+    const std::string address = AddressIn(lock_);
+    const Reply reply = address.empty() ? Reply::None : AskToFront(ToQt(address), deadline);
+    if (reply == Reply::Front) return letGo(Start::HandedOver);
+    // The person has to answer first: waiting would only keep them guessing.
+    if (reply == Reply::ClosingAsks) return letGo(Start::Closing);
     if (deadline.hasExpired()) return letGo(Start::NoAnswer);
-    // The copy is starting and not yet serving, or closing and about to let go.
+    // Starting and not yet serving, or closing and about to let go.
     Pause(50);
   }
 }
 
 void OneCopy::Serve() {
+  // What an earlier copy wrote is no longer true.
+  WriteAddress(lock_, {});
+  // Without a runtime folder there is no socket: later starts find no one to ask and say so.
+  if (socketPath_.empty()) return;
   const QString address = ToQt(socketPath_);
   server_ = std::make_unique<QLocalServer>();
   // A socket left by a copy that was killed: no live copy serves there while this one holds
   // the lock.
   QLocalServer::removeServer(address);
-  // Where no socket can be made, later starts find no one to ask and give up at their deadline.
-  if (!server_->listen(address)) return;
+  if (!server_->listen(address)) {
+    server_.reset();
+    return;
+  }
+  // The folder already keeps everyone else out; the socket does too, whatever the umask.
+  ::chmod(socketPath_.c_str(), 0600);
+  WriteAddress(lock_, socketPath_);
   QLocalServer* server = server_.get();
   QObject::connect(server, &QLocalServer::newConnection, server, [this, server] {
     while (QLocalSocket* peer = server->nextPendingConnection()) {
       QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+      QTimer::singleShot(IdleConnectionMs, peer, [peer] {
+        peer->abort();
+        peer->deleteLater();
+      });
       QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
         if (!peer->canReadLine()) {
           if (peer->bytesAvailable() > LongestRequest) peer->abort();
           return;
         }
-        bool met = false;
-        if (peer->readLine(LongestRequest + 1) == Request) Dispatch([&] { met = toFront_(); });
-        if (met) peer->write(Yes);
+        std::optional<Answer> answer;
+        if (peer->readLine(LongestRequest + 1) == Request) Dispatch([&] { answer = toFront_(); });
+        if (answer) peer->write(Word(*answer));
         peer->disconnectFromServer();
       });
     }
   });
 }
 
-void BringToFront(Window& window) {
-  QMainWindow* frame = window.Frame();
+bool BringToFront(Window* main) {
+  QMainWindow* frame = main != nullptr ? main->Frame() : nullptr;
   // A window still being built shows itself, in front, once it is ready.
-  if (!frame->isVisible()) return;
-  frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
-  frame->raise();
-  frame->activateWindow();
-  if (QWidget* modal = QApplication::activeModalWidget()) {
-    modal->raise();
-    modal->activateWindow();
+  if (frame != nullptr && !frame->isVisible()) frame = nullptr;
+  QWidget* dialog = QApplication::activeModalWidget();
+  if (frame != nullptr) {
+    frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+    ToCurrentDesktop(*frame);
+    frame->raise();
   }
+  // Over the main window, and active: it keeps the rest of the program from input.
+  if (dialog != nullptr) {
+    ToCurrentDesktop(*dialog);
+    dialog->raise();
+  }
+  if (QWidget* active = dialog != nullptr ? dialog : frame) active->activateWindow();
+  return dialog != nullptr;
 }
 
 }  // namespace fw

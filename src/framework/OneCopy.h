@@ -1,8 +1,12 @@
 // One running copy of the program per preferences folder. The copy that starts first holds a
-// lock on a file in that folder for as long as it runs. The system drops the lock when the
-// process ends, however it ends, so a copy that was killed leaves nothing that blocks the next
-// start. A later start finds the lock held and asks the running copy, through a local socket
-// beside the lock, to come to the front.
+// lock for as long as it runs: on a file beside the preferences file, which every session that
+// reaches the file shares, or where no lock can be taken there (a folder that is read-only to
+// the user, or another user's), on a file in the user's runtime folder named from the
+// preferences folder's real path. The system drops the lock when the process ends, however it
+// ends, so a copy that was killed leaves nothing that blocks the next start.
+// The running copy serves a local socket in the user's runtime folder, which only the user can
+// reach, and writes its address into the lock file; a later start finds the lock held, reads
+// the address there and asks the running copy to come to the front.
 #pragma once
 #include <functional>
 #include <memory>
@@ -18,27 +22,36 @@ class OneCopy {
  public:
   enum class Start {
     Runs,        // this is the only copy: the folder is held until this object goes
-    Unguarded,   // the folder cannot be locked (it is no folder): run without a lock
+    Unguarded,   // no lock could be taken anywhere: run without one
     HandedOver,  // a copy runs on the folder and has answered that it came to the front
     NoAnswer,    // a copy holds the folder but gave no answer and did not end in time
+    Closing,     // a copy holds the folder and is closing, but waits for the person to answer
+                 // a message, which it has brought to the front
     Ended,       // the session ended while this start waited: it ends too
   };
 
-  // `name` names the lock file, name + ".lock", and the socket, name + ".socket", in the
-  // preferences folder.
+  // What the running copy did about a later start's request.
+  enum class Answer {
+    Front,        // it came to the front: the later start ends
+    Closing,      // it is closing and about to let go: the later start waits for its turn
+    ClosingAsks,  // it is closing but waits for the person to answer a message, now in front
+  };
+
+  // `name` names the lock file, name + ".lock" in the preferences folder, and the lock file
+  // and the socket in the runtime folder, name + "-" + a digest of the folder's real path.
   explicit OneCopy(std::string name);
   ~OneCopy();  // gives the folder up
   OneCopy(const OneCopy&) = delete;
   OneCopy& operator=(const OneCopy&) = delete;
 
   // Takes the folder, or asks the copy that holds it to come to the front. A copy that is
-  // closing answers no: then the lock is tried again until it is free or `waitMs` has passed.
-  // While this object holds the folder, each request from a later start runs `toFront` on the
-  // event loop; it gives whether the request is met, false while the program is closing.
-  Start Begin(std::function<bool()> toFront, int waitMs);
+  // closing is waited for until it has let go or `waitMs` has passed, unless it waits for the
+  // person. While this object holds the folder, each request from a later start runs `toFront`
+  // on the event loop, and its answer goes back to the later start.
+  Start Begin(std::function<Answer()> toFront, int waitMs);
 
-  // Where the lock and the socket are; the socket goes to the temporary folder under a name
-  // made from the folder's where the folder's own path would be too long for a socket address.
+  // The preferences folder, the lock file and the socket's address (empty where there is none).
+  const std::string& Folder() const { return folder_; }
   const std::string& LockPath() const { return lockPath_; }
   const std::string& SocketPath() const { return socketPath_; }
 
@@ -46,15 +59,18 @@ class OneCopy {
   void Serve();
 
   std::string name_;
+  std::string folder_;
   std::string lockPath_;
   std::string socketPath_;
   int lock_ = -1;
   std::unique_ptr<QLocalServer> server_;
-  std::function<bool()> toFront_;
+  std::function<Answer()> toFront_;
 };
 
-// Brings the window to the front with the keyboard focus, restored first when minimised; a
-// modal dialog open over it comes forward with it. A window not shown yet is left to show itself.
-void BringToFront(Window& window);
+// Brings what the program shows the person to the desktop they are on, in front and active: the
+// main window when it is shown (restored when minimised; nullptr for none), and over it the
+// dialog that waits for an answer, if one does, even where no main window is shown yet. A main
+// window not shown yet is left to show itself. Gives whether a dialog waits for an answer.
+bool BringToFront(Window* main);
 
 }  // namespace fw

@@ -1,10 +1,13 @@
-// One running copy per preferences folder: the lock beside the preferences file and the local
-// socket through which a later start asks the running copy to come forward. Both copies run in
+// One running copy per preferences folder: the lock (beside the preferences file, or in the
+// user's runtime folder where none can be taken there) and the local socket in the runtime
+// folder through which a later start asks the running copy to come forward. Both copies run in
 // this process where that is enough: the lock is one per open file, so two claims made here
 // meet as two processes would, and a later start waits for its answer on the event loop, so
-// the copy asked can answer from the same thread. A copy that is killed is a real child process.
+// the copy asked can answer from the same thread. A copy that is killed, or holds the lock
+// without answering, is a real child process.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -16,7 +19,7 @@
 #include <QApplication>
 #include <QLocalSocket>
 #include <QMainWindow>
-#include <QStandardPaths>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,9 +27,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "framework/Application.h"
+#include "framework/MsgBox.h"
 #include "framework/OneCopy.h"
 #include "framework/Window.h"
 #include "support/Harness.h"
@@ -35,6 +40,7 @@
 
 namespace fs = std::filesystem;
 using Start = fw::OneCopy::Start;
+using Answer = fw::OneCopy::Answer;
 
 namespace {
 
@@ -47,7 +53,7 @@ class OneCopy : public harness::ProgramTest {
   struct Copy {
     fw::OneCopy claim{"velloran30"};
     int asked = 0;
-    bool answer = true;
+    Answer answer = Answer::Front;
     std::function<void()> onAsked;
     Start Begin(int waitMs = Patience) {
       return claim.Begin(
@@ -72,22 +78,54 @@ testing::AssertionResult HandsALaterStartTo(OneCopy::Copy& running) {
   return testing::AssertionSuccess();
 }
 
-// A process that holds the lock on the folder's lock file and leaves a socket file beside it
-// the way a copy of the program does, until it is killed.
-pid_t HolderProcess(const std::string& lockPath, const std::string& socketPath) {
+std::string RuntimeFolder() { return std::getenv("XDG_RUNTIME_DIR"); }
+
+std::string Parent(const std::string& path) { return fs::path(path).parent_path().string(); }
+
+fs::perms Permissions(const std::string& path) {
+  return fs::symlink_status(path).permissions() & (fs::perms::all | fs::perms::set_uid | fs::perms::set_gid |
+                                                   fs::perms::sticky_bit);
+}
+
+// Hands a file to another user; false where this process may not (it is not root).
+bool GiveToAnotherUser(const std::string& path) {
+  const passwd* nobody = getpwnam("nobody");
+  return nobody != nullptr && nobody->pw_uid != geteuid() && lchown(path.c_str(), nobody->pw_uid, -1) == 0;
+}
+
+// Where a copy of the program holds its lock and serves its socket with the folder.
+struct Places {
+  std::string lock, socket;
+};
+Places PlacesOfACopy() {
+  OneCopy::Copy probe;
+  EXPECT_EQ(probe.Begin(), Start::Runs);
+  return {probe.claim.LockPath(), probe.claim.SocketPath()};
+}
+
+// A process that holds the lock on the lock file until it is killed and, when it serves,
+// listens on the socket and writes its address into the lock file the way a copy of the
+// program does, but never answers.
+pid_t HolderProcess(const Places& places, bool serves) {
+  const std::string line = places.socket + "\n";  // made before the fork: the child allocates nothing
   int ready[2];
   EXPECT_EQ(pipe(ready), 0);
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
-    const int fd = open(lockPath.c_str(), O_RDONLY | O_CREAT, 0666);
+    const int fd = open(places.lock.c_str(), O_RDWR | O_CREAT, 0600);
     if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) _exit(1);
-    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
-    if (bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(server, 1) != 0) _exit(2);
-    if (write(ready[1], "r", 1) != 1) _exit(3);
+    if (serves) {
+      unlink(places.socket.c_str());
+      const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      places.socket.copy(address.sun_path, sizeof address.sun_path - 1);
+      if (bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(server, 1) != 0) _exit(2);
+      if (ftruncate(fd, 0) != 0 || pwrite(fd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size()))
+        _exit(3);
+    }
+    if (write(ready[1], "r", 1) != 1) _exit(4);
     for (;;) pause();
   }
   close(ready[1]);
@@ -103,14 +141,26 @@ void Kill(pid_t child) {
   waitpid(child, &status, 0);
 }
 
+// Leaves the user without a runtime folder: the session's and the one in the temporary folder
+// are both too deep for a socket's address.
+void NoRuntimeFolder() {
+  std::string tooDeep = harness::PreferencesFolder() + "/deep";
+  while (tooDeep.size() < 100) tooDeep += "/a-folder-with-a-long-name";
+  fs::create_directories(tooDeep);
+  setenv("XDG_RUNTIME_DIR", tooDeep.c_str(), 1);
+  setenv("TMPDIR", tooDeep.c_str(), 1);
+}
+
 }  // namespace
 
 TEST_F(OneCopy, TheFirstStartRunsAndALaterOneIsHandedOverToIt) {
   Copy first;
   ASSERT_EQ(first.Begin(), Start::Runs);
-  const std::string folder = harness::PreferencesFolder();
-  EXPECT_EQ(first.claim.LockPath(), folder + "/velloran30.lock");
-  EXPECT_EQ(first.claim.SocketPath(), folder + "/velloran30.socket");
+  EXPECT_EQ(first.claim.LockPath(), harness::PreferencesFolder() + "/velloran30.lock");
+  EXPECT_EQ(Parent(first.claim.SocketPath()), RuntimeFolder());
+  EXPECT_TRUE(fs::is_socket(first.claim.SocketPath()));
+  // The lock file tells a later start where to ask.
+  EXPECT_EQ(harness::ReadBytes(first.claim.LockPath()), first.claim.SocketPath() + "\n");
 
   EXPECT_TRUE(HandsALaterStartTo(first));
   EXPECT_TRUE(HandsALaterStartTo(first));
@@ -119,23 +169,41 @@ TEST_F(OneCopy, TheFirstStartRunsAndALaterOneIsHandedOverToIt) {
 TEST_F(OneCopy, GivingTheFolderUpLetsTheNextStartRunAndServe) {
   auto first = std::make_unique<Copy>();
   ASSERT_EQ(first->Begin(), Start::Runs);
+  const std::string socket = first->claim.SocketPath();
   first.reset();
-  EXPECT_FALSE(fs::exists(harness::PreferencesFolder() + "/velloran30.socket"));
+  EXPECT_FALSE(fs::exists(socket));
 
   Copy second;
   ASSERT_EQ(second.Begin(), Start::Runs);
   EXPECT_TRUE(HandsALaterStartTo(second));
 }
 
-// A copy that is closing says no; the later start waits until it has let go and then runs.
+// A copy that is closing says so; the later start waits until it has let go and then runs.
 TEST_F(OneCopy, ALaterStartWaitsForAClosingCopyAndThenRuns) {
   auto first = std::make_unique<Copy>();
   ASSERT_EQ(first->Begin(), Start::Runs);
-  first->answer = false;
-  first->onAsked = [&first] { QTimer::singleShot(0, [&first] { first.reset(); }); };
+  first->answer = Answer::Closing;
+  // It lets go a while after the first request, long after its answer has been read.
+  QTimer closes;
+  closes.setSingleShot(true);
+  QObject::connect(&closes, &QTimer::timeout, [&first] { first.reset(); });
+  first->onAsked = [&closes] {
+    if (!closes.isActive()) closes.start(300);
+  };
   Copy later;
   EXPECT_EQ(later.Begin(), Start::Runs);
-  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(first, nullptr) << "the later start ran beside the copy that was still closing";
+}
+
+// A copy that is closing but waits for the person to answer a message first ends the later
+// start at once: waiting would only keep the person guessing.
+TEST_F(OneCopy, AClosingCopyThatWaitsForThePersonEndsTheLaterStartAtOnce) {
+  Copy first;
+  ASSERT_EQ(first.Begin(), Start::Runs);
+  first.answer = Answer::ClosingAsks;
+  Copy later;
+  EXPECT_EQ(later.Begin(), Start::Closing);
+  EXPECT_EQ(first.asked, 1);
 }
 
 TEST_F(OneCopy, EachPreferencesFolderHasACopyOfItsOwn) {
@@ -149,24 +217,22 @@ TEST_F(OneCopy, EachPreferencesFolderHasACopyOfItsOwn) {
   EXPECT_EQ(first.asked, 0);
 }
 
-// The lock file and the socket of a copy that was killed stay behind; neither may block.
+// The lock file, its address and the socket of a copy that was killed stay behind; none may
+// block.
 TEST_F(OneCopy, AKilledCopyLeavesNothingThatBlocksTheNextStart) {
-  const std::string folder = harness::PreferencesFolder();
-  const pid_t holder = HolderProcess(folder + "/velloran30.lock", folder + "/velloran30.socket");
-  Kill(holder);
-  ASSERT_TRUE(fs::exists(folder + "/velloran30.lock"));
-  ASSERT_TRUE(fs::is_socket(folder + "/velloran30.socket"));
+  const Places places = PlacesOfACopy();
+  Kill(HolderProcess(places, true));
+  ASSERT_TRUE(fs::is_socket(places.socket));
 
   Copy next;
   ASSERT_EQ(next.Begin(), Start::Runs);
   EXPECT_TRUE(HandsALaterStartTo(next));
 }
 
-// A copy that holds the folder but serves no socket (stopped, or its socket could not be
-// made) leaves the later start nothing to ask; it gives up at its deadline.
+// A copy that holds the folder but does not answer (stopped, or busy) is left alone at the
+// later start's deadline.
 TEST_F(OneCopy, ACopyThatDoesNotAnswerIsLeftAloneAtTheDeadline) {
-  const std::string folder = harness::PreferencesFolder();
-  const pid_t holder = HolderProcess(folder + "/velloran30.lock", folder + "/velloran30.socket");
+  const pid_t holder = HolderProcess(PlacesOfACopy(), true);
   Copy later;
   EXPECT_EQ(later.Begin(300), Start::NoAnswer);
   Kill(holder);
@@ -176,8 +242,7 @@ TEST_F(OneCopy, ACopyThatDoesNotAnswerIsLeftAloneAtTheDeadline) {
 // A session that ends while a start waits for its turn (a logout as the running copy starts or
 // closes) ends that start too: it neither runs on after the session nor waits out its deadline.
 TEST_F(OneCopy, ASessionEndingWhileAStartWaitsEndsThatStart) {
-  const std::string folder = harness::PreferencesFolder();
-  const pid_t holder = HolderProcess(folder + "/velloran30.lock", folder + "/velloran30.socket");
+  const pid_t holder = HolderProcess(PlacesOfACopy(), false);
   fw::SessionEndWatch watch;
   QTimer::singleShot(50, [] { raise(SIGTERM); });
   Copy later;
@@ -185,7 +250,8 @@ TEST_F(OneCopy, ASessionEndingWhileAStartWaitsEndsThatStart) {
   Kill(holder);
 }
 
-// The lock file is the user's alone: another user who could open it could hold the lock.
+// The lock file is the user's alone: another user who could open it could hold the lock, or
+// write an address of their own into it.
 TEST_F(OneCopy, TheLockFileIsTheUsersAlone) {
   const std::string lock = harness::PreferencesFolder() + "/velloran30.lock";
   ASSERT_TRUE(fs::create_directories(harness::PreferencesFolder()) || fs::exists(harness::PreferencesFolder()));
@@ -199,45 +265,212 @@ TEST_F(OneCopy, TheLockFileIsTheUsersAlone) {
   EXPECT_EQ(fs::status(lock).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
-TEST_F(OneCopy, AFolderTooDeepForASocketAddressStillHandsOver) {
-  std::string deep = harness::PreferencesFolder();
-  while (deep.size() < 120) deep += "/a-folder-with-a-long-name";
-  setenv("XDG_CONFIG_HOME", deep.c_str(), 1);
+// The running copy is found however the later start spells the folder, and whatever runtime
+// folder its session has.
+struct SpellingCase {
+  const char* label;
+  bool tooDeepForASocketAddress;  // the folder's real path
+  bool anotherRuntimeFolder;      // of the later start
+  bool noLockBeside;              // the lock is in the runtime folder
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* out) { *out << c.label; }
+
+class OneCopySpelling : public OneCopy, public testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(OneCopySpelling, HandsOverHoweverTheFolderIsSpelt) {
+  const std::string base = harness::PreferencesFolder();
+  std::string real = base + "/real";
+  if (GetParam().tooDeepForASocketAddress)
+    while (real.size() < 120) real += "/a-folder-with-a-long-name";
+  fs::create_directories(real);
+  const std::string link = base + "/link";
+  fs::create_directory_symlink(real, link);
+  if (GetParam().noLockBeside) {
+    ASSERT_EQ(symlink("elsewhere", (real + "/velloran30.lock").c_str()), 0);
+  }
+  setenv("XDG_CONFIG_HOME", real.c_str(), 1);
   Copy first;
   ASSERT_EQ(first.Begin(), Start::Runs);
-  EXPECT_EQ(first.claim.LockPath(), deep + "/velloran30.lock");
-  // The user's own runtime folder, where no other user can serve a socket in its place.
-  EXPECT_EQ(fs::path(first.claim.SocketPath()).parent_path(),
-            fs::path(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString()));
+
+  setenv("XDG_CONFIG_HOME", link.c_str(), 1);
+  QTemporaryDir otherRuntime;
+  if (GetParam().anotherRuntimeFolder) setenv("XDG_RUNTIME_DIR", otherRuntime.path().toLocal8Bit().constData(), 1);
   EXPECT_TRUE(HandsALaterStartTo(first));
 }
 
-// Where the lock file cannot be opened, the folder itself is locked.
-TEST_F(OneCopy, ALockFileThatCannotBeOpenedLeavesTheFolderItselfLocked) {
-  const std::string lock = harness::PreferencesFolder() + "/velloran30.lock";
-  ASSERT_EQ(symlink("elsewhere", lock.c_str()), 0);
+INSTANTIATE_TEST_SUITE_P(Cases, OneCopySpelling,
+                         testing::Values(SpellingCase{"ThroughALink", false, false, false},
+                                         SpellingCase{"ThroughALinkToAFolderTooDeepForASocketAddress", true, false, false},
+                                         SpellingCase{"ThroughALinkWithTheLockInTheRuntimeFolder", false, false, true},
+                                         SpellingCase{"FromAnotherRuntimeFolder", false, true, false}),
+                         [](const testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.label); });
+
+// Where no lock can be taken beside the preferences file, the runtime folder holds it: two
+// copies still never run on one file.
+struct NoLockBesideCase {
+  const char* label;
+  // Makes the preferences folder so; false where this process may not.
+  std::function<bool(const std::string& folder)> arrange;
+};
+
+void PrintTo(const NoLockBesideCase& c, std::ostream* out) { *out << c.label; }
+
+class OneCopyNoLockBeside : public OneCopy, public testing::WithParamInterface<NoLockBesideCase> {};
+
+TEST_P(OneCopyNoLockBeside, LeavesTheLockToTheRuntimeFolder) {
+  const std::string folder = harness::PreferencesFolder();
+  fs::create_directories(folder);
+  if (!GetParam().arrange(folder)) GTEST_SKIP() << "only root can give a file to another user";
+  const fs::file_status before = fs::symlink_status(folder + "/velloran30.lock");
   Copy first;
   ASSERT_EQ(first.Begin(), Start::Runs);
+  EXPECT_EQ(Parent(first.claim.LockPath()), RuntimeFolder());
   EXPECT_TRUE(HandsALaterStartTo(first));
-  EXPECT_FALSE(fs::exists(harness::PreferencesFolder() + "/elsewhere"));
+  // Whatever stood beside the file was left as it was, and nothing was made through a link.
+  EXPECT_EQ(fs::symlink_status(folder + "/velloran30.lock").type(), before.type());
+  EXPECT_FALSE(fs::exists(folder + "/elsewhere"));
 }
 
-// Where no folder can be locked the program runs as before, without the guard.
-TEST_F(OneCopy, APreferencesFolderThatIsAFileLeavesTheStartUnguarded) {
-  const std::string plain = harness::PreferencesFolder() + "/plain-file";
-  harness::WriteBytes(plain, "x");
-  setenv("XDG_CONFIG_HOME", plain.c_str(), 1);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneCopyNoLockBeside,
+    testing::Values(
+        NoLockBesideCase{"TheLockFileIsALink",
+                         [](const std::string& folder) {
+                           return symlink("elsewhere", (folder + "/velloran30.lock").c_str()) == 0;
+                         }},
+        NoLockBesideCase{"TheLockFileIsAFolder",
+                         [](const std::string& folder) { return fs::create_directory(folder + "/velloran30.lock"); }},
+        // A folder another user owns, or one read-only to this user, refuses the file the same
+        // way; only this one can be made where the tests run as root.
+        NoLockBesideCase{"TheLockFileIsAnotherUsers",
+                         [](const std::string& folder) {
+                           harness::WriteBytes(folder + "/velloran30.lock", "");
+                           return GiveToAnotherUser(folder + "/velloran30.lock");
+                         }},
+        NoLockBesideCase{"ThePreferencesFolderIsAFile",
+                         [](const std::string& folder) {
+                           harness::WriteBytes(folder + "/plain-file", "x");
+                           setenv("XDG_CONFIG_HOME", (folder + "/plain-file").c_str(), 1);
+                           return true;
+                         }}),
+    [](const testing::TestParamInfo<NoLockBesideCase>& info) { return std::string(info.param.label); });
+
+// Without a runtime folder the lock beside the file still keeps a second copy out, which finds
+// no one to ask and says so rather than run.
+TEST_F(OneCopy, WithoutARuntimeFolderTheLockBesideTheFileStillKeepsALaterStartOut) {
+  NoRuntimeFolder();
+  Copy first;
+  ASSERT_EQ(first.Begin(), Start::Runs);
+  EXPECT_EQ(first.claim.SocketPath(), "");
+  Copy later;
+  EXPECT_EQ(later.Begin(300), Start::NoAnswer);
+}
+
+// Where no lock can be had at all the start runs, unguarded: the program says so.
+TEST_F(OneCopy, WithoutARuntimeFolderOrALockBesideTheFileTheStartIsUnguarded) {
+  const std::string folder = harness::PreferencesFolder();
+  fs::create_directories(folder);
+  ASSERT_EQ(symlink("elsewhere", (folder + "/velloran30.lock").c_str()), 0);
+  NoRuntimeFolder();
   Copy first;
   EXPECT_EQ(first.Begin(), Start::Unguarded);
   Copy second;
   EXPECT_EQ(second.Begin(), Start::Unguarded);
 }
 
-// Only the one request is met; anything else on the socket is closed without an answer.
+// The socket is in a folder of the user's alone, and closed to others itself, whatever the
+// umask: another user who reached it could bring the window up, or answer in the copy's place.
+struct RuntimeCase {
+  const char* label;
+  // Makes the session's runtime folder at that path so, or leaves it unset; false where this
+  // process may not.
+  std::function<bool(const std::string& given)> arrange;
+  bool used;  // else the one in the temporary folder is
+};
+
+void PrintTo(const RuntimeCase& c, std::ostream* out) { *out << c.label; }
+
+class OneCopyRuntime : public OneCopy, public testing::WithParamInterface<RuntimeCase> {};
+
+std::function<bool(const std::string&)> SessionFolderWith(fs::perms permissions) {
+  return [permissions](const std::string& given) {
+    fs::create_directory(given);
+    fs::permissions(given, permissions);
+    return true;
+  };
+}
+
+TEST_P(OneCopyRuntime, KeepsTheSocketInAFolderOfTheUsersAlone) {
+  const std::string scratch = harness::PreferencesFolder() + "/scratch";
+  const std::string given = scratch + "/session", temporary = scratch + "/tmp";
+  fs::create_directories(temporary);
+  fs::permissions(temporary, fs::perms::all | fs::perms::sticky_bit);
+  setenv("TMPDIR", temporary.c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", given.c_str(), 1);
+  if (!GetParam().arrange(given)) GTEST_SKIP() << "only root can give a folder to another user";
+  const passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
+  const std::string expected = GetParam().used ? given : temporary + "/runtime-" + user->pw_name;
+
+  const mode_t umaskBefore = umask(0);
+  Copy first;
+  const Start start = first.Begin();
+  umask(umaskBefore);
+  ASSERT_EQ(start, Start::Runs);
+  EXPECT_EQ(Parent(first.claim.SocketPath()), expected);
+  EXPECT_EQ(Permissions(expected), fs::perms::owner_all);
+  EXPECT_EQ(Permissions(first.claim.SocketPath()), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(HandsALaterStartTo(first));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneCopyRuntime,
+    testing::Values(RuntimeCase{"TheSessions", SessionFolderWith(fs::perms::owner_all), true},
+                    RuntimeCase{"TheSessionsOpenToOthers", SessionFolderWith(fs::perms::all), true},
+                    RuntimeCase{"None",
+                                [](const std::string&) {
+                                  unsetenv("XDG_RUNTIME_DIR");
+                                  return true;
+                                },
+                                false},
+                    RuntimeCase{"AnotherUsers",
+                                [](const std::string& given) {
+                                  fs::create_directory(given);
+                                  return GiveToAnotherUser(given);
+                                },
+                                false},
+                    RuntimeCase{"ALinkToAFolderOfTheUsers",
+                                [](const std::string& given) {
+                                  fs::create_directory(given + "-real");
+                                  fs::permissions(given + "-real", fs::perms::owner_all);
+                                  fs::create_directory_symlink(given + "-real", given);
+                                  return true;
+                                },
+                                false}),
+    [](const testing::TestParamInfo<RuntimeCase>& info) { return std::string(info.param.label); });
+
+// A peer that connects and says nothing is cut off after a short while: enough of them would
+// otherwise use up the running copy's descriptors.
+TEST_F(OneCopy, TheRunningCopyClosesAConnectionThatSaysNothing) {
+  Copy first;
+  ASSERT_EQ(first.Begin(), Start::Runs);
+  QLocalSocket idle;
+  idle.connectToServer(QString::fromStdString(first.claim.SocketPath()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return idle.state() == QLocalSocket::ConnectedState; }, 5000));
+  EXPECT_TRUE(HandsALaterStartTo(first)) << "an idle peer kept a later start waiting";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return idle.state() == QLocalSocket::UnconnectedState; }, 10000))
+      << "the running copy kept a connection that said nothing open";
+  EXPECT_EQ(first.asked, 1);
+}
+
+// Only the one request is met, with the running copy's answer; anything else on the socket is
+// closed without one.
 struct PeerCase {
   const char* label;
   QByteArray sent;
-  bool met;
+  Answer answer;      // the running copy's
+  QByteArray reply;   // what the peer reads back; empty where it was not asked
 };
 
 void PrintTo(const PeerCase& c, std::ostream* out) { *out << c.label; }
@@ -247,28 +480,32 @@ class OneCopyPeer : public OneCopy, public testing::WithParamInterface<PeerCase>
 TEST_P(OneCopyPeer, IsAnsweredOnlyForTheRequest) {
   Copy first;
   ASSERT_EQ(first.Begin(), Start::Runs);
+  first.answer = GetParam().answer;
   QLocalSocket peer;
   peer.connectToServer(QString::fromStdString(first.claim.SocketPath()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return peer.state() == QLocalSocket::ConnectedState; }, 5000));
   peer.write(GetParam().sent);
-  QByteArray answer;
+  QByteArray reply;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        answer += peer.readAll();
+        reply += peer.readAll();
         return peer.state() == QLocalSocket::UnconnectedState;
       },
       5000))
       << "the running copy kept the connection open";
-  EXPECT_EQ(answer, GetParam().met ? QByteArray("yes\n") : QByteArray());
-  EXPECT_EQ(first.asked, GetParam().met ? 1 : 0);
+  EXPECT_EQ(reply, GetParam().reply);
+  EXPECT_EQ(first.asked, GetParam().reply.isEmpty() ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OneCopyPeer,
-                         testing::Values(PeerCase{"TheRequest", "front\n", true},
-                                         PeerCase{"AnotherLine", "quit\n", false},
-                                         PeerCase{"TheRequestWithMore", "front please\n", false},
-                                         PeerCase{"ALongLineWithoutItsEnd", QByteArray(4096, 'f'), false}),
-                         [](const testing::TestParamInfo<PeerCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneCopyPeer,
+    testing::Values(PeerCase{"TheRequest", "front\n", Answer::Front, "yes\n"},
+                    PeerCase{"TheRequestWhileClosing", "front\n", Answer::Closing, "closing\n"},
+                    PeerCase{"TheRequestWhileAMessageHoldsTheClose", "front\n", Answer::ClosingAsks, "asking\n"},
+                    PeerCase{"AnotherLine", "quit\n", Answer::Front, ""},
+                    PeerCase{"TheRequestWithMore", "front please\n", Answer::Front, ""},
+                    PeerCase{"ALongLineWithoutItsEnd", QByteArray(4096, 'f'), Answer::Front, ""}),
+    [](const testing::TestParamInfo<PeerCase>& info) { return std::string(info.param.label); });
 
 // The running copy's window comes forward as a click on it would bring it: restored when
 // minimised, and active.
@@ -283,7 +520,7 @@ TEST_F(OneCopy, BringToFrontRestoresAndActivatesTheWindow) {
   frame->showMinimized();
   ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->isMinimized(); }));
 
-  fw::BringToFront(window);
+  EXPECT_FALSE(fw::BringToFront(&window));
   EXPECT_FALSE(frame->isMinimized());
   EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
   EXPECT_EQ(QApplication::activeWindow(), frame);
@@ -291,6 +528,34 @@ TEST_F(OneCopy, BringToFrontRestoresAndActivatesTheWindow) {
 
 TEST_F(OneCopy, BringToFrontLeavesAWindowThatIsNotShownYetToShowItself) {
   fw::Window window;
-  fw::BringToFront(window);
+  EXPECT_FALSE(fw::BringToFront(&window));
   EXPECT_FALSE(window.Visible());
+}
+
+// A message that waits for the person comes forward over the main window, and before the main
+// window is shown (a start-up message about the settings file) on its own.
+TEST_F(OneCopy, BringToFrontBringsForwardTheMessageThatWaits) {
+  for (const bool mainShown : {false, true}) {
+    SCOPED_TRACE(mainShown ? "over the main window, minimised" : "before the main window is shown");
+    fw::Window window;
+    if (mainShown) window.Show();
+    QWidget other;
+    bool asks = false, messageActive = false;
+    harness::Seen().onBox = [&](QMessageBox& message) {
+      if (mainShown) window.Frame()->showMinimized();
+      other.show();
+      other.activateWindow();
+      if (!QTest::qWaitFor([&] { return !message.isActiveWindow(); })) return;
+      asks = fw::BringToFront(&window);
+      messageActive = QTest::qWaitForWindowActive(&message);
+    };
+    fw::MsgBox("Velloran could not use its settings file.", fw::msgbox::CautionIcon, "Velloran");
+    EXPECT_TRUE(asks);
+    EXPECT_TRUE(messageActive);
+    EXPECT_EQ(window.Visible(), mainShown);
+    if (mainShown) {
+      EXPECT_FALSE(window.Frame()->isMinimized());
+    }
+    harness::Seen().onBox = nullptr;
+  }
 }

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/Startup.h"
 #include "game/Module1.h"
@@ -34,15 +36,30 @@ void ForgetQuitAndDrainEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// TMPDIR as the test process found it, or nothing where it was not set.
+const std::optional<std::string>& StartingTemporaryFolder() {
+  static const std::optional<std::string> folder =
+      std::getenv("TMPDIR") != nullptr ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+  return folder;
+}
+
 }  // namespace
 
 ProgramTest::ProgramTest() = default;
 ProgramTest::~ProgramTest() = default;
 
 void ProgramTest::SetUp() {
+  if (const std::optional<std::string>& temporary = StartingTemporaryFolder())
+    setenv("TMPDIR", temporary->c_str(), 1);
+  else
+    unsetenv("TMPDIR");
   preferences_ = std::make_unique<QTemporaryDir>();
   ASSERT_TRUE(preferences_->isValid());
   setenv("XDG_CONFIG_HOME", preferences_->path().toLocal8Bit().constData(), 1);
+  // The user's own, as a session's is: made for the user alone.
+  runtime_ = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(runtime_->isValid());
+  setenv("XDG_RUNTIME_DIR", runtime_->path().toLocal8Bit().constData(), 1);
   InstallQuietSeams();
 }
 

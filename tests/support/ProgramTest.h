@@ -1,8 +1,9 @@
 // The base of every test fixture that touches the program's state. Each test starts as a fresh
 // test process would: no window, no application object, no menu bar, the game's globals as the
-// program's static initialisation leaves them, an empty preferences folder of its own and the
-// quiet seams. Its tear-down releases all of it again, so the tests of a program pass run in one
-// process and in any order.
+// program's static initialisation leaves them, an empty preferences folder and runtime folder
+// (XDG_RUNTIME_DIR) of its own, the temporary folder (TMPDIR) that the process started with, and
+// the quiet seams. Its tear-down releases all of it again, so the tests of a program pass run in
+// one process and in any order.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ class ProgramTest : public testing::Test {
 
  private:
   std::unique_ptr<QTemporaryDir> preferences_;
+  std::unique_ptr<QTemporaryDir> runtime_;
 };
 
 namespace detail {
