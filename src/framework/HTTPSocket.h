@@ -49,6 +49,12 @@ class HTTPSocket : public Control {
   // The connection ended before the whole body: shorter than its Content-Length, or cut inside
   // a chunk or before the last chunk.
   static constexpr int CutShortError = 1008;
+  // The transfer library (libcurl), loaded at the first request, could not be loaded, lacks a
+  // function the client calls, or could not be set up.
+  static constexpr int TransferLibraryError = 1009;
+  // The transfer library refused to take the request on or to carry it further: a call of its
+  // multi interface, which drives the transfer, failed.
+  static constexpr int MultiInterfaceError = 1010;
   // Every other failure carries libcurl's number for it (below 100), among them: 6 the host
   // name is not known, 7 no connection could be made, 8 the reply is not HTTP, 52 the server
   // closed the connection without a reply, 56 the connection broke while receiving.
