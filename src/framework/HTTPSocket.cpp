@@ -5,6 +5,7 @@
 // called through its table of functions.
 #include "framework/HTTPSocket.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QSocketNotifier>
@@ -15,6 +16,7 @@
 #include <map>
 #include <optional>
 
+#include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Errors.h"
 #include "framework/private/QtConvert.h"
@@ -53,6 +55,14 @@ std::optional<std::string> PlaceOf(const transfer::Functions& curl, const std::s
   }
   curl.url_cleanup(parts);
   return place;
+}
+
+// Who asks, as the User-Agent header says it: the application's name, and its version once the
+// application object is there.
+std::string UserAgent() {
+  std::string agent = FromQt(QCoreApplication::applicationName());
+  if (const Application* application = Application::Current()) agent += "/" + application->ShortVersion();
+  return agent;
 }
 
 bool IsRedirect(long status) {
@@ -155,7 +165,9 @@ struct HTTPSocket::Client : QObject {
     // Dropping a request whose host name is still being looked up leaves the look-up to end by
     // itself, rather than waiting for it on this thread.
     curl->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl->easy_setopt(easy, CURLOPT_PROXY, "");  // a direct connection, whatever the environment says
+    // No CURLOPT_PROXY: libcurl takes the proxy from the environment, as the system's other
+    // network programs do. The redirect rule below compares URLs, never the proxy's place.
+    curl->easy_setopt(easy, CURLOPT_USERAGENT, UserAgent().c_str());
     // A connection serves one request: nothing stays open after an answer.
     curl->easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     // The body as it was sent. A compressed body is refused below rather than unpacked.
@@ -342,7 +354,8 @@ struct HTTPSocket::Client : QObject {
   HTTPLimits limits{};
   bool limited = false;
   transfer::Functions* curl = nullptr;  // libcurl, from the first request on
-  // The one request header of the client's own: the body as it is, not compressed.
+  // The one request header of the client's own besides the User-Agent: the body as it is, not
+  // compressed.
   curl_slist* requestHeaders = nullptr;
   CURLM* multi = nullptr;
   CURL* easy = nullptr;  // the transfer under way

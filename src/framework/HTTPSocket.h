@@ -4,6 +4,10 @@
 // transfer, with a code). A request still under way when its window closes is dropped: no event
 // arrives for it afterwards.
 //
+// It goes through the proxy the environment names, as other network programs of the system do
+// (http_proxy, https_proxy, all_proxy; no_proxy lists the hosts reached directly), and names
+// itself in a User-Agent header: the application's name and version ("Velloran/3.0.0").
+//
 // The client guards itself against what a server may send, within limits that its user states
 // (SetLimits): it gives up on a request that receives no byte for the time limit (the bytes of
 // the status line and headers count as well as the body's), on a body longer than the body
@@ -55,9 +59,10 @@ class HTTPSocket : public Control {
   // The transfer library refused to take the request on or to carry it further: a call of its
   // multi interface, which drives the transfer, failed.
   static constexpr int MultiInterfaceError = 1010;
-  // Every other failure carries libcurl's number for it (below 100), among them: 6 the host
-  // name is not known, 7 no connection could be made, 8 the reply is not HTTP, 52 the server
-  // closed the connection without a reply, 56 the connection broke while receiving.
+  // Every other failure carries libcurl's number for it (below 100), among them: 5 the proxy's
+  // host name is not known, 6 the host name is not known, 7 no connection could be made (to the
+  // host or its proxy), 8 the reply is not HTTP, 52 the server closed the connection without a
+  // reply, 56 the connection broke while receiving.
 
   explicit HTTPSocket(Window& owner);
   ~HTTPSocket() override;

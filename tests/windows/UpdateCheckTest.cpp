@@ -2,11 +2,12 @@
 // field, an empty body, a reply that is no update file (an HTTP error status, a login page), a
 // broken connection, a reply that comes late, and what a hostile or broken server may send:
 // markup, broken framing, a cut or endless body, a silent or slow server, redirects, other
-// charsets. The transfer library missing or failing, and the libraries of a started program
-// before and after its first check.
+// charsets. The proxy the environment names, the transfer library missing or failing, and the
+// libraries of a started program before and after its first check.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -678,7 +679,95 @@ class Substituted {
   T old_;
 };
 
+struct ProxyCase {
+  const char* name;
+  // Sets the environment up, given the proxy's "host:port".
+  void (*environment)(const std::string& proxy);
+  bool viaProxy;
+  friend void PrintTo(const ProxyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Proxy : public UpdateCheck, public testing::WithParamInterface<ProxyCase> {
+ protected:
+  std::string UpdateFileUrl(const std::string& path = "/Updates/velloran.xml") const {
+    return "http://" + server_.HostPort() + path;
+  }
+  harness::HttpTestServer proxy_;  // a proxy that answers every request itself
+};
+
 }  // namespace
+
+// The request goes the way the environment says, as other programs' requests do.
+TEST_P(Proxy, TheEnvironmentDecidesWhetherTheRequestGoesThroughIt) {
+  server_.Respond(200, UpdateFile(Running()));
+  proxy_.Respond(200, UpdateFile(Running()));
+  GetParam().environment(proxy_.HostPort());
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+  if (GetParam().viaProxy) {
+    EXPECT_EQ(proxy_.Paths(), std::vector<std::string>{UpdateFileUrl()});
+    EXPECT_TRUE(server_.Paths().empty());
+  } else {
+    EXPECT_TRUE(proxy_.Paths().empty());
+    EXPECT_EQ(server_.Paths(), std::vector<std::string>{"/Updates/velloran.xml"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, Proxy,
+    testing::Values(
+        ProxyCase{"HttpProxy", [](const std::string& proxy) { setenv("http_proxy", ("http://" + proxy).c_str(), 1); },
+                  true},
+        ProxyCase{"AllProxy", [](const std::string& proxy) { setenv("all_proxy", ("http://" + proxy).c_str(), 1); },
+                  true},
+        ProxyCase{"NoProxyNamesTheHost",
+                  [](const std::string& proxy) {
+                    setenv("http_proxy", ("http://" + proxy).c_str(), 1);
+                    setenv("no_proxy", "example.org,127.0.0.1", 1);
+                  },
+                  false},
+        ProxyCase{"HttpsProxyIsForHttpsAlone",
+                  [](const std::string& proxy) { setenv("https_proxy", ("http://" + proxy).c_str(), 1); }, false}),
+    [](const testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.name); });
+
+// Through a proxy, a redirect is judged by where it leads, not by where the connection goes:
+// within the update file's host it is followed (through the proxy again), to another host it is
+// refused.
+TEST_F(Proxy, ARedirectThroughItIsJudgedByItsTarget) {
+  setenv("http_proxy", ("http://" + proxy_.HostPort()).c_str(), 1);
+  proxy_.RespondRawAt(UpdateFileUrl(), Reply("302 Found\r\nLocation: /Updates/moved.xml\r\nContent-Length: 0"));
+  proxy_.Respond(200, UpdateFile(Running()));
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+  EXPECT_EQ(proxy_.Paths(), (std::vector<std::string>{UpdateFileUrl(), UpdateFileUrl("/Updates/moved.xml")}));
+
+  Seen() = harness::Recorded{};
+  proxy_.RespondRawAt(UpdateFileUrl(), Reply("302 Found\r\nLocation: http://localhost:" + std::to_string(server_.Port()) +
+                                                 "/Updates/velloran.xml\r\nContent-Length: 0"));
+  Check();
+  EXPECT_EQ(AwaitCommunicationError(), fw::HTTPSocket::RedirectRefusedError);
+  EXPECT_EQ(proxy_.Paths().size(), 3u);
+  EXPECT_TRUE(server_.Paths().empty());
+}
+
+// The request names the program and its version, as the start-up names the application.
+TEST_F(UpdateCheck, TheRequestSaysWhoAsks) {
+  struct Named {
+    const QString before = QCoreApplication::applicationName();
+    ~Named() { QCoreApplication::setApplicationName(before); }
+  } restored;
+  QCoreApplication::setApplicationName("Velloran");
+  server_.Respond(200, UpdateFile(Running()));
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(server_.Heads().size(), 1u);
+  EXPECT_NE(server_.Heads()[0].find("\r\nUser-Agent: Velloran/" + Running() + "\r\n"), std::string::npos)
+      << server_.Heads()[0];
+}
 
 struct UnusableLibrary {
   const char* name;
