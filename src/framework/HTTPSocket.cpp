@@ -6,8 +6,6 @@
 #include "framework/HTTPSocket.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QMainWindow>
 #include <QSocketNotifier>
 #include <QStringDecoder>
 #include <QTimer>
@@ -21,7 +19,6 @@
 #include "framework/Errors.h"
 #include "framework/private/QtConvert.h"
 #include "framework/private/TransferLibrary.h"
-#include "framework/Window.h"
 
 namespace fw {
 
@@ -98,7 +95,7 @@ int CodeOf(CURLcode result, long systemError) {
 
 }  // namespace
 
-// Owns the transfer and watches the window: closing it drops the request, so a late answer can
+// Owns the transfer. The socket drops the request when its window closes, so a late answer can
 // never reach a window that is gone or about to go.
 struct HTTPSocket::Client : QObject {
   explicit Client(HTTPSocket& socket) : socket(socket) {
@@ -106,17 +103,11 @@ struct HTTPSocket::Client : QObject {
     QObject::connect(&wakeUp, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
     idle.setSingleShot(true);
     QObject::connect(&idle, &QTimer::timeout, this, [this] { Fail(TimeLimitError); });
-    if (QMainWindow* frame = socket.Owner().Frame()) frame->installEventFilter(this);
   }
   ~Client() override {
     Drop();
     if (multi != nullptr) curl->multi_cleanup(multi);
     if (requestHeaders != nullptr) curl->slist_free_all(requestHeaders);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Close) Drop();
-    return QObject::eventFilter(watched, event);
   }
 
   void Start(const std::string& url) {
@@ -376,6 +367,8 @@ HTTPSocket::HTTPSocket(Window& owner) : Control(owner), client_(std::make_unique
 HTTPSocket::~HTTPSocket() = default;
 
 void HTTPSocket::Get(const std::string& url) { client_->Start(url); }
+
+void HTTPSocket::WindowClosed() { client_->Drop(); }
 
 const HTTPLimits& HTTPSocket::Limits() const { return client_->limits; }
 

@@ -2,7 +2,7 @@
 // later, through the event loop on the user-interface thread, as exactly one PageReceived (a
 // complete reply with any final HTTP status, its body decoded to text) or one Error (a failed
 // transfer, with a code). A request still under way when its window closes is dropped: no event
-// arrives for it afterwards.
+// arrives for it afterwards. A close that is refused drops nothing.
 //
 // It goes through the proxy the environment names, as other network programs of the system do
 // (http_proxy, https_proxy, all_proxy; no_proxy lists the hosts reached directly), and names
@@ -80,6 +80,9 @@ class HTTPSocket : public Control {
                      const std::string& body)>
       PageReceived;
   std::function<void(HTTPSocket&, int code)> Error;
+
+ protected:
+  void WindowClosed() override;
 
  private:
   struct Client;

@@ -174,4 +174,11 @@ const std::vector<std::string>& HttpTestServer::Heads() const { return impl_->he
 
 int HttpTestServer::Held() const { return static_cast<int>(impl_->held.size()); }
 
+bool HttpTestServer::HeldClosedWithin(int milliseconds) const {
+  for (const QPointer<QTcpSocket>& socket : impl_->held)
+    if (socket && socket->state() == QAbstractSocket::ConnectedState && !socket->waitForDisconnected(milliseconds))
+      return false;
+  return true;
+}
+
 }  // namespace harness

@@ -52,6 +52,10 @@ class HttpTestServer {
   const std::vector<std::string>& Heads() const;
   // Requests held and not yet answered.
   int Held() const;
+  // Whether the client has closed the connection of every request held, waiting for that up to
+  // the time without running the event loop: what the client does before it returns to the
+  // loop, and only that, can close them.
+  bool HeldClosedWithin(int milliseconds) const;
 
  private:
   struct Impl;
