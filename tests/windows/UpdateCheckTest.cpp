@@ -808,7 +808,7 @@ struct RefusedCall {
 class MultiInterface : public UpdateCheck, public testing::WithParamInterface<RefusedCall> {};
 
 // A lambda cannot take the variable arguments of libcurl's setopt.
-CURLMcode RefuseAnyOption(CURLM*, CURLMoption, ...) { return CURLM_UNKNOWN_OPTION; }
+static CURLMcode RefuseAnyOption(CURLM*, CURLMoption, ...) { return CURLM_UNKNOWN_OPTION; }
 
 TEST_P(MultiInterface, ThatRefusesEndsTheCheckAtOnceWithItsCode) {
   fw::transfer::Functions* curl = fw::transfer::Load();
