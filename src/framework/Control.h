@@ -70,6 +70,9 @@ class Control {
   virtual bool SetProperty(const std::string& name, const Value& value);
   virtual void ApplyFont();
   void SetWidget(QWidget* widget);
+  // The window has closed, the close accepted, and its Close event is about to run: what the
+  // control has under way for it ends here. A refused close never comes this far.
+  virtual void WindowClosed() {}
 
  private:
   friend class Window;

@@ -1,13 +1,11 @@
 // The transfer runs on libcurl's multi interface, driven by the toolkit's event loop: libcurl
 // names the sockets it waits on and the time it next wants to be called, and a socket notifier
 // per socket and direction and one timer call it back. Everything runs on the user-interface
-// thread; nothing here blocks.
+// thread; nothing here blocks. libcurl is loaded at the first request (TransferLibrary.h) and
+// called through its table of functions.
 #include "framework/HTTPSocket.h"
 
-#include <curl/curl.h>
-
-#include <QEvent>
-#include <QMainWindow>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringDecoder>
 #include <QTimer>
@@ -16,21 +14,15 @@
 #include <map>
 #include <optional>
 
+#include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Errors.h"
 #include "framework/private/QtConvert.h"
-#include "framework/Window.h"
+#include "framework/private/TransferLibrary.h"
 
 namespace fw {
 
 namespace {
-
-// libcurl's process-wide set-up, once, before its first handle. It is never undone: handles may
-// live until the program ends.
-void InitialiseOnce() {
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  if (!ready) throw RuntimeException("the HTTP client could not be set up");
-}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -45,21 +37,29 @@ std::string Trimmed(const std::string& text) {
 
 // The scheme, host and port of a URL, the port filled in from the scheme when not written;
 // nothing when the URL cannot be read.
-std::optional<std::string> PlaceOf(const std::string& url) {
-  CURLU* parts = curl_url();
+std::optional<std::string> PlaceOf(const transfer::Functions& curl, const std::string& url) {
+  CURLU* parts = curl.url();
   std::optional<std::string> place;
-  if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+  if (curl.url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
     char *scheme = nullptr, *host = nullptr, *port = nullptr;
-    if (curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+    if (curl.url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl.url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl.url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
       place = Lower(std::string(scheme) + "://" + host + ":" + port);
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
+    curl.free(scheme);
+    curl.free(host);
+    curl.free(port);
   }
-  curl_url_cleanup(parts);
+  curl.url_cleanup(parts);
   return place;
+}
+
+// Who asks, as the User-Agent header says it: the application's name, and its version once the
+// application object is there.
+std::string UserAgent() {
+  std::string agent = FromQt(QCoreApplication::applicationName());
+  if (const Application* application = Application::Current()) agent += "/" + application->ShortVersion();
+  return agent;
 }
 
 bool IsRedirect(long status) {
@@ -95,39 +95,50 @@ int CodeOf(CURLcode result, long systemError) {
 
 }  // namespace
 
-// Owns the transfer and watches the window: closing it drops the request, so a late answer can
+// Owns the transfer. The socket drops the request when its window closes, so a late answer can
 // never reach a window that is gone or about to go.
 struct HTTPSocket::Client : QObject {
   explicit Client(HTTPSocket& socket) : socket(socket) {
-    InitialiseOnce();
-    multi = curl_multi_init();
-    if (multi == nullptr) throw RuntimeException("the HTTP client could not be set up");
-    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Client::OnSocket);
-    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Client::OnTimer);
-    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
     wakeUp.setSingleShot(true);
     QObject::connect(&wakeUp, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
     idle.setSingleShot(true);
     QObject::connect(&idle, &QTimer::timeout, this, [this] { Fail(TimeLimitError); });
-    if (QMainWindow* frame = socket.Owner().Frame()) frame->installEventFilter(this);
   }
   ~Client() override {
     Drop();
-    curl_multi_cleanup(multi);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Close) Drop();
-    return QObject::eventFilter(watched, event);
+    if (multi != nullptr) curl->multi_cleanup(multi);
+    if (requestHeaders != nullptr) curl->slist_free_all(requestHeaders);
   }
 
   void Start(const std::string& url) {
     if (!limited) throw RuntimeException("an HTTP request was started before its limits were set");
     Drop();
-    origin = PlaceOf(url).value_or("");
+    if (const int failure = SetUp()) return Fail(failure);
+    origin = PlaceOf(*curl, url).value_or("");
     redirects = 0;
     Send(url);
+  }
+
+  // At the first request: libcurl, and the multi handle that carries this socket's transfers.
+  // Returns the code of what failed, 0 when all is there; what failed is tried again at the next
+  // request.
+  int SetUp() {
+    if (multi != nullptr) return 0;
+    if (curl == nullptr) curl = transfer::Load();
+    if (curl == nullptr) return TransferLibraryError;
+    if (requestHeaders == nullptr) requestHeaders = curl->slist_append(nullptr, "Accept-Encoding: identity");
+    if (requestHeaders == nullptr) return CURLE_OUT_OF_MEMORY;
+    CURLM* made = curl->multi_init();
+    if (made == nullptr) return CURLE_OUT_OF_MEMORY;
+    if (curl->multi_setopt(made, CURLMOPT_SOCKETFUNCTION, &Client::OnSocket) != CURLM_OK ||
+        curl->multi_setopt(made, CURLMOPT_SOCKETDATA, this) != CURLM_OK ||
+        curl->multi_setopt(made, CURLMOPT_TIMERFUNCTION, &Client::OnTimer) != CURLM_OK ||
+        curl->multi_setopt(made, CURLMOPT_TIMERDATA, this) != CURLM_OK) {
+      curl->multi_cleanup(made);
+      return MultiInterfaceError;
+    }
+    multi = made;
+    return 0;
   }
 
   // One GET, the first or one after a redirect. Redirects are followed here, not by libcurl, so
@@ -137,28 +148,30 @@ struct HTTPSocket::Client : QObject {
     headers.clear();
     headerBytes = 0;
     overLimit = false;
-    easy = curl_easy_init();
+    easy = curl->easy_init();
     if (easy == nullptr) return Fail(CURLE_OUT_OF_MEMORY);
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Dropping a request whose host name is still being looked up leaves the look-up to end by
     // itself, rather than waiting for it on this thread.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");  // a direct connection, whatever the environment says
+    curl->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    // No CURLOPT_PROXY: libcurl takes the proxy from the environment, as the system's other
+    // network programs do. The redirect rule below compares URLs, never the proxy's place.
+    curl->easy_setopt(easy, CURLOPT_USERAGENT, UserAgent().c_str());
     // A connection serves one request: nothing stays open after an answer.
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl->easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     // The body as it was sent. A compressed body is refused below rather than unpacked.
-    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, acceptIdentity.list);
+    curl->easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl->easy_setopt(easy, CURLOPT_HTTPHEADER, requestHeaders);
     // A stated length over the limit ends the transfer before the body comes.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bodyLimit));
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Client::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Client::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bodyLimit));
+    curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Client::OnHeader);
+    curl->easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Client::OnBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, this);
     idle.start(limits.timeLimit);
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail(CURLE_FAILED_INIT);
+    if (curl->multi_add_handle(multi, easy) != CURLM_OK) Fail(MultiInterfaceError);
   }
 
   void Drop() {
@@ -169,8 +182,10 @@ struct HTTPSocket::Client : QObject {
     if (easy == nullptr) return;
     CURL* gone = easy;
     easy = nullptr;
-    curl_multi_remove_handle(multi, gone);
-    curl_easy_cleanup(gone);
+    // Its result is not looked at: the request is over either way, and the clean-up that follows
+    // takes the handle out of the multi handle itself where this could not.
+    curl->multi_remove_handle(multi, gone);
+    curl->easy_cleanup(gone);
   }
 
   // Ends the request under way as a failed transfer.
@@ -232,9 +247,13 @@ struct HTTPSocket::Client : QObject {
 
   void Act(curl_socket_t descriptor, int events) {
     int running = 0;
-    curl_multi_socket_action(multi, descriptor, events, &running);
+    // An error here would otherwise stall the transfer until the time limit ended it.
+    if (curl->multi_socket_action(multi, descriptor, events, &running) != CURLM_OK) {
+      if (easy != nullptr) Fail(MultiInterfaceError);
+      return;
+    }
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+    while (CURLMsg* message = curl->multi_info_read(multi, &left))
       if (message->msg == CURLMSG_DONE && message->easy_handle == easy) return Finished(message->data.result);
   }
 
@@ -280,20 +299,20 @@ struct HTTPSocket::Client : QObject {
     if (overLimit) return Fail(BodyLimitError);
     if (result != CURLE_OK) {
       long systemError = 0;
-      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
+      curl->easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
       return Fail(CodeOf(result, systemError));
     }
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (IsRedirect(status)) return Redirect();
     const std::string encoding = Lower(Header("Content-Encoding"));
     if (!encoding.empty() && encoding != "identity") return Fail(EncodedBodyError);
     // Any complete HTTP answer is a page, whatever its status: the caller decides what a status
     // means.
     char* address = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
+    curl->easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
     char* type = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
+    curl->easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
     std::string url = address ? address : "";
     std::string text = Decode(body, type ? type : "");
     InternetHeaders received = std::move(headers);
@@ -307,8 +326,8 @@ struct HTTPSocket::Client : QObject {
   // one whose target cannot be read, ends the request.
   void Redirect() {
     char* target = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
-    const std::optional<std::string> place = target ? PlaceOf(target) : std::nullopt;
+    curl->easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+    const std::optional<std::string> place = target ? PlaceOf(*curl, target) : std::nullopt;
     if (!place) return Fail(RedirectWithoutTargetError);
     if (*place != origin) return Fail(RedirectRefusedError);
     if (++redirects > limits.redirectLimit) return Fail(RedirectLimitError);
@@ -322,19 +341,15 @@ struct HTTPSocket::Client : QObject {
     QSocketNotifier* write = nullptr;
   };
 
-  // The one request header of the client's own: the body as it is, not compressed.
-  struct HeaderList {
-    HeaderList() : list(curl_slist_append(nullptr, "Accept-Encoding: identity")) {}
-    ~HeaderList() { curl_slist_free_all(list); }
-    curl_slist* list;
-  };
-
   HTTPSocket& socket;
   HTTPLimits limits{};
   bool limited = false;
+  transfer::Functions* curl = nullptr;  // libcurl, from the first request on
+  // The one request header of the client's own besides the User-Agent: the body as it is, not
+  // compressed.
+  curl_slist* requestHeaders = nullptr;
   CURLM* multi = nullptr;
   CURL* easy = nullptr;  // the transfer under way
-  HeaderList acceptIdentity;
   std::map<curl_socket_t, Notifiers> watches;
   QTimer wakeUp;  // when libcurl wants to be called again
   QTimer idle;    // the time limit, started afresh by every byte received
@@ -352,6 +367,8 @@ HTTPSocket::HTTPSocket(Window& owner) : Control(owner), client_(std::make_unique
 HTTPSocket::~HTTPSocket() = default;
 
 void HTTPSocket::Get(const std::string& url) { client_->Start(url); }
+
+void HTTPSocket::WindowClosed() { client_->Drop(); }
 
 const HTTPLimits& HTTPSocket::Limits() const { return client_->limits; }
 

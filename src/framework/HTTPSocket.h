@@ -2,7 +2,11 @@
 // later, through the event loop on the user-interface thread, as exactly one PageReceived (a
 // complete reply with any final HTTP status, its body decoded to text) or one Error (a failed
 // transfer, with a code). A request still under way when its window closes is dropped: no event
-// arrives for it afterwards.
+// arrives for it afterwards. A close that is refused drops nothing.
+//
+// It goes through the proxy the environment names, as other network programs of the system do
+// (http_proxy, https_proxy, all_proxy; no_proxy lists the hosts reached directly), and names
+// itself in a User-Agent header: the application's name and version ("Velloran/3.0.0").
 //
 // The client guards itself against what a server may send, within limits that its user states
 // (SetLimits): it gives up on a request that receives no byte for the time limit (the bytes of
@@ -49,9 +53,16 @@ class HTTPSocket : public Control {
   // The connection ended before the whole body: shorter than its Content-Length, or cut inside
   // a chunk or before the last chunk.
   static constexpr int CutShortError = 1008;
-  // Every other failure carries libcurl's number for it (below 100), among them: 6 the host
-  // name is not known, 7 no connection could be made, 8 the reply is not HTTP, 52 the server
-  // closed the connection without a reply, 56 the connection broke while receiving.
+  // The transfer library (libcurl), loaded at the first request, could not be loaded, lacks a
+  // function the client calls, or could not be set up.
+  static constexpr int TransferLibraryError = 1009;
+  // The transfer library refused to take the request on or to carry it further: a call of its
+  // multi interface, which drives the transfer, failed.
+  static constexpr int MultiInterfaceError = 1010;
+  // Every other failure carries libcurl's number for it (below 100), among them: 5 the proxy's
+  // host name is not known, 6 the host name is not known, 7 no connection could be made (to the
+  // host or its proxy), 8 the reply is not HTTP, 52 the server closed the connection without a
+  // reply, 56 the connection broke while receiving.
 
   explicit HTTPSocket(Window& owner);
   ~HTTPSocket() override;
@@ -69,6 +80,9 @@ class HTTPSocket : public Control {
                      const std::string& body)>
       PageReceived;
   std::function<void(HTTPSocket&, int code)> Error;
+
+ protected:
+  void WindowClosed() override;
 
  private:
   struct Client;

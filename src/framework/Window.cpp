@@ -295,6 +295,7 @@ void Window::OnClose() {
   if (closing_) return;
   closing_ = true;
   detail::ForgetImplicit(this);
+  for (const auto& control : controls_) control->WindowClosed();
   Dispatch([this] { Event_Close(); });
   frame_->hide();
   // Destroyed once the toolkit has finished with the event that closed it.

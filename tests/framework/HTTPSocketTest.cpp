@@ -4,7 +4,9 @@
 // time. One request, one event; nothing arrives for a request its window dropped.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -155,11 +157,12 @@ TEST_F(Client, HandsOverTheFinalRepliesHeadersInOrder) {
   EXPECT_EQ(received, expected);
 }
 
-// A request dropped with its window gets no event, although its answer comes: a later request's
-// answer, sent after it, arrives alone.
+// A request is dropped as its window closes, before the window is gone: an answer already on its
+// way through the event loop could otherwise still reach the closed window. It gets no event; a
+// later request's answer arrives alone.
 TEST_F(Client, ARequestDroppedWithItsWindowGetsNoEvent) {
-  auto* closing = new fw::Window;  // a closed window destroys itself
-  fw::HTTPSocket dropped(*closing);
+  auto* closing = new fw::Window;  // a closed window destroys itself, and the socket placed on it
+  fw::HTTPSocket& dropped = closing->New<fw::HTTPSocket>("hp");
   dropped.SetLimits(Limits);
   int late = 0;
   dropped.PageReceived = [&](fw::HTTPSocket&, const std::string&, int, const fw::InternetHeaders&,
@@ -170,11 +173,44 @@ TEST_F(Client, ARequestDroppedWithItsWindowGetsNoEvent) {
   dropped.Get("http://" + server_.HostPort() + "/held");
   ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
   closing->Close();
+  EXPECT_TRUE(server_.HeldClosedWithin(5000));  // before the window's destruction, which waits for the loop
   server_.Release();
   server_.RespondRaw("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nnext");
   EXPECT_EQ(Fetch("/next"), Page(200, "next"));
   EXPECT_EQ(late, 0);
   EXPECT_EQ(server_.Paths(), (std::vector<std::string>{"/held", "/next"}));
+}
+
+// A window whose close is refused stays open with its request: the answer still reaches it.
+TEST_F(Client, ARefusedCloseKeepsTheRequest) {
+  // Refuses every close of the window it watches: the close event is ignored, and goes no
+  // further, neither to the window's frame nor to filters installed before this one.
+  struct RefuseClose : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != QEvent::Close) return false;
+      event->ignore();
+      return true;
+    }
+  } refuse;
+  fw::Window staying;
+  staying.Show();
+  // Installed before the socket is placed: its filter, were it to drop the request on the close
+  // event, would see the event first.
+  staying.Frame()->installEventFilter(&refuse);
+  fw::HTTPSocket& socket = staying.New<fw::HTTPSocket>("hp");
+  socket.SetLimits(Limits);
+  socket.PageReceived = [this](fw::HTTPSocket&, const std::string&, int status, const fw::InternetHeaders&,
+                               const std::string& body) { Heard(Page(status, body)); };
+  socket.Error = [this](fw::HTTPSocket&, int code) { Heard(Failure(code)); };
+  server_.Respond(200, "kept");
+  server_.Hold();
+  socket.Get("http://" + server_.HostPort() + "/held");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server_.Held() == 1; }, 20000));
+  staying.Close();
+  ASSERT_TRUE(staying.Visible());  // refused: still on the screen
+  server_.Release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !events_.empty(); }, 20000));
+  EXPECT_EQ(events_, std::vector<std::string>{Page(200, "kept")});
 }
 
 }  // namespace

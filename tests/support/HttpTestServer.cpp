@@ -4,11 +4,44 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace harness {
 
+namespace {
+// Every variable of the environment through which libcurl may be told of a proxy.
+const char* const ProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+                                      "all_proxy",  "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
+
+// Clears the proxy variables while it lives and then puts back the ones there were.
+class NoProxy {
+ public:
+  NoProxy() {
+    for (const char* name : ProxyVariables) {
+      const char* value = std::getenv(name);
+      saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+      unsetenv(name);
+    }
+  }
+  ~NoProxy() {
+    for (const auto& [name, value] : saved_)
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+  }
+  NoProxy(const NoProxy&) = delete;
+  NoProxy& operator=(const NoProxy&) = delete;
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+}  // namespace
+
 struct HttpTestServer::Impl {
+  NoProxy noProxy;
   enum class Mode { Respond, Raw, Pieces, Close, Hold, Endless, EndlessHeaders };
   QTcpServer server;
   Mode mode = Mode::Respond;
@@ -20,6 +53,7 @@ struct HttpTestServer::Impl {
   int pause = 0;
   std::map<std::string, std::string> rawAt;
   std::vector<std::string> paths;
+  std::vector<std::string> heads;
   std::vector<QPointer<QTcpSocket>> held;
 
   void Answer(QTcpSocket* socket) const {
@@ -71,6 +105,7 @@ struct HttpTestServer::Impl {
       socket->setProperty("seen", true);
       const std::string path = request.split(' ').value(1).toStdString();
       paths.push_back(path);
+      heads.push_back(request.left(request.indexOf("\r\n\r\n")).toStdString());
       if (auto at = rawAt.find(path); at != rawAt.end()) return AnswerRaw(socket, at->second);
       switch (mode) {
         case Mode::Respond: Answer(socket); break;
@@ -135,6 +170,15 @@ void HttpTestServer::Release() {
 
 const std::vector<std::string>& HttpTestServer::Paths() const { return impl_->paths; }
 
+const std::vector<std::string>& HttpTestServer::Heads() const { return impl_->heads; }
+
 int HttpTestServer::Held() const { return static_cast<int>(impl_->held.size()); }
+
+bool HttpTestServer::HeldClosedWithin(int milliseconds) const {
+  for (const QPointer<QTcpSocket>& socket : impl_->held)
+    if (socket && socket->state() == QAbstractSocket::ConnectedState && !socket->waitForDisconnected(milliseconds))
+      return false;
+  return true;
+}
 
 }  // namespace harness

@@ -1,7 +1,12 @@
 // A tiny real HTTP server on 127.0.0.1 for tests: it answers every GET with a chosen status and
 // body, or with exact bytes (for broken or odd replies), at once or piece by piece with pauses
 // between, closes the connection without an answer, holds requests until told to answer, or
-// streams a body that never ends.
+// streams a body that never ends. Named as the proxy, it is a proxy that answers every request
+// itself: its requests then name the whole URL ("http://host:port/path").
+//
+// While a server lives, the environment names no proxy (http_proxy, no_proxy and the others are
+// cleared), so that the client reaches it directly whatever proxy the machine names; a test that
+// wants one sets it. The environment's own are back once the server has gone.
 #pragma once
 #include <map>
 #include <memory>
@@ -41,10 +46,16 @@ class HttpTestServer {
   // Every request from now on gets a 200 status line and then header lines that never end.
   void EndlessHeaders();
 
-  // The paths of the requests received so far, in order.
+  // The paths of the requests received so far, in order: each request line's target.
   const std::vector<std::string>& Paths() const;
+  // The request lines and header lines of the requests received so far, as received.
+  const std::vector<std::string>& Heads() const;
   // Requests held and not yet answered.
   int Held() const;
+  // Whether the client has closed the connection of every request held, waiting for that up to
+  // the time without running the event loop: what the client does before it returns to the
+  // loop, and only that, can close them.
+  bool HeldClosedWithin(int milliseconds) const;
 
  private:
   struct Impl;

@@ -2,27 +2,37 @@
 // field, an empty body, a reply that is no update file (an HTTP error status, a login page), a
 // broken connection, a reply that comes late, and what a hostile or broken server may send:
 // markup, broken framing, a cut or endless body, a silent or slow server, redirects, other
-// charsets.
+// charsets. The proxy the environment names, the transfer library missing or failing, and the
+// libraries of a started program before and after its first check.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 
 #include "shared/Addresses.h"
 #include "app/App.h"
+#include "app/Startup.h"
 #include "framework/BidiIsolation.h"
 #include "framework/HTTPSocket.h"
 #include "framework/Label.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
+#include "framework/private/TransferLibrary.h"
+#include "game/Window1.h"
 #include "support/Harness.h"
 #include "support/HttpTestServer.h"
 #include "support/ProgramTest.h"
@@ -651,4 +661,249 @@ TEST_F(UpdateCheck, PositionsInTheBodyCountCharacters) {
   ASSERT_EQ(Seen().dialogs.size(), 1u);
   EXPECT_EQ(Seen().dialogs[0].Explanation, fw::Isolated("x"));
   EXPECT_EQ(Seen().dialogs[0].Message, Offer("9.9.9", false));
+}
+
+namespace {
+
+// Gives a framework setting another value for the rest of the scope, then the old one back.
+template <class T>
+class Substituted {
+ public:
+  Substituted(T& place, std::type_identity_t<T> value) : place_(place), old_(std::exchange(place, std::move(value))) {}
+  ~Substituted() { place_ = std::move(old_); }
+  Substituted(const Substituted&) = delete;
+  Substituted& operator=(const Substituted&) = delete;
+
+ private:
+  T& place_;
+  T old_;
+};
+
+struct ProxyCase {
+  const char* name;
+  // Sets the environment up, given the proxy's "host:port".
+  void (*environment)(const std::string& proxy);
+  bool viaProxy;
+  friend void PrintTo(const ProxyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Proxy : public UpdateCheck, public testing::WithParamInterface<ProxyCase> {
+ protected:
+  std::string UpdateFileUrl(const std::string& path = "/Updates/velloran.xml") const {
+    return "http://" + server_.HostPort() + path;
+  }
+  harness::HttpTestServer proxy_;  // a proxy that answers every request itself
+};
+
+}  // namespace
+
+// The request goes the way the environment says, as other programs' requests do.
+TEST_P(Proxy, TheEnvironmentDecidesWhetherTheRequestGoesThroughIt) {
+  server_.Respond(200, UpdateFile(Running()));
+  proxy_.Respond(200, UpdateFile(Running()));
+  GetParam().environment(proxy_.HostPort());
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+  if (GetParam().viaProxy) {
+    EXPECT_EQ(proxy_.Paths(), std::vector<std::string>{UpdateFileUrl()});
+    EXPECT_TRUE(server_.Paths().empty());
+  } else {
+    EXPECT_TRUE(proxy_.Paths().empty());
+    EXPECT_EQ(server_.Paths(), std::vector<std::string>{"/Updates/velloran.xml"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, Proxy,
+    testing::Values(
+        ProxyCase{"HttpProxy", [](const std::string& proxy) { setenv("http_proxy", ("http://" + proxy).c_str(), 1); },
+                  true},
+        ProxyCase{"AllProxy", [](const std::string& proxy) { setenv("all_proxy", ("http://" + proxy).c_str(), 1); },
+                  true},
+        ProxyCase{"NoProxyNamesTheHost",
+                  [](const std::string& proxy) {
+                    setenv("http_proxy", ("http://" + proxy).c_str(), 1);
+                    setenv("no_proxy", "example.org,127.0.0.1", 1);
+                  },
+                  false},
+        ProxyCase{"HttpsProxyIsForHttpsAlone",
+                  [](const std::string& proxy) { setenv("https_proxy", ("http://" + proxy).c_str(), 1); }, false}),
+    [](const testing::TestParamInfo<ProxyCase>& info) { return std::string(info.param.name); });
+
+// Through a proxy, a redirect is judged by where it leads, not by where the connection goes:
+// within the update file's host it is followed (through the proxy again), to another host it is
+// refused.
+TEST_F(Proxy, ARedirectThroughItIsJudgedByItsTarget) {
+  setenv("http_proxy", ("http://" + proxy_.HostPort()).c_str(), 1);
+  proxy_.RespondRawAt(UpdateFileUrl(), Reply("302 Found\r\nLocation: /Updates/moved.xml\r\nContent-Length: 0"));
+  proxy_.Respond(200, UpdateFile(Running()));
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message, NoticeCurrent);
+  EXPECT_EQ(proxy_.Paths(), (std::vector<std::string>{UpdateFileUrl(), UpdateFileUrl("/Updates/moved.xml")}));
+
+  Seen() = harness::Recorded{};
+  proxy_.RespondRawAt(UpdateFileUrl(), Reply("302 Found\r\nLocation: http://localhost:" + std::to_string(server_.Port()) +
+                                                 "/Updates/velloran.xml\r\nContent-Length: 0"));
+  Check();
+  EXPECT_EQ(AwaitCommunicationError(), fw::HTTPSocket::RedirectRefusedError);
+  EXPECT_EQ(proxy_.Paths().size(), 3u);
+  EXPECT_TRUE(server_.Paths().empty());
+}
+
+// The request names the program and its version, as the start-up names the application.
+TEST_F(UpdateCheck, TheRequestSaysWhoAsks) {
+  struct Named {
+    const QString before = QCoreApplication::applicationName();
+    ~Named() { QCoreApplication::setApplicationName(before); }
+  } restored;
+  QCoreApplication::setApplicationName("Velloran");
+  server_.Respond(200, UpdateFile(Running()));
+  Check();
+  AwaitOutcome();
+  ASSERT_EQ(server_.Heads().size(), 1u);
+  EXPECT_NE(server_.Heads()[0].find("\r\nUser-Agent: Velloran/" + Running() + "\r\n"), std::string::npos)
+      << server_.Heads()[0];
+}
+
+struct UnusableLibrary {
+  const char* name;
+  const char* file;
+  friend void PrintTo(const UnusableLibrary& c, std::ostream* os) { *os << c.name; }
+};
+
+class TransferLibrary : public UpdateCheck, public testing::WithParamInterface<UnusableLibrary> {};
+
+// A program whose transfer library is gone or broken starts all the same; the check that needs it
+// ends as a communication error with the code that says so, and asks nothing.
+TEST_P(TransferLibrary, ThatCannotBeUsedEndsTheCheckWithItsCode) {
+  Substituted<std::string> file(fw::transfer::LibraryFile(), GetParam().file);
+  Check();
+  EXPECT_EQ(AwaitCommunicationError(), fw::HTTPSocket::TransferLibraryError);
+  ASSERT_EQ(Seen().dialogs.size(), 1u);
+  EXPECT_EQ(Seen().dialogs[0].Message,
+            "There was a communication error with the website. Please try again later. (Code: 1009)");
+  EXPECT_TRUE(server_.Paths().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TransferLibrary,
+    testing::Values(UnusableLibrary{"Missing", "/nonexistent/libcurl.so.4"},
+                    // A library that is there but is not libcurl: none of its functions.
+                    UnusableLibrary{"WithoutItsFunctions", "libz.so.1"}),
+    [](const testing::TestParamInfo<UnusableLibrary>& info) { return std::string(info.param.name); });
+
+// An error of the library's multi interface, which drives the transfer, ends the check at once
+// with its own code, long before the time limit would. No real condition brings one about at
+// will, so the library's function answers with one here.
+struct RefusedCall {
+  const char* name;
+  void (*refuse)(fw::transfer::Functions& curl);
+  friend void PrintTo(const RefusedCall& c, std::ostream* os) { *os << c.name; }
+};
+
+class MultiInterface : public UpdateCheck, public testing::WithParamInterface<RefusedCall> {};
+
+// A lambda cannot take the variable arguments of libcurl's setopt.
+static CURLMcode RefuseAnyOption(CURLM*, CURLMoption, ...) { return CURLM_UNKNOWN_OPTION; }
+
+TEST_P(MultiInterface, ThatRefusesEndsTheCheckAtOnceWithItsCode) {
+  fw::transfer::Functions* curl = fw::transfer::Load();
+  ASSERT_NE(curl, nullptr);
+  fw::transfer::Functions refusing = *curl;
+  GetParam().refuse(refusing);
+  Substituted<fw::transfer::Functions> library(*curl, refusing);
+  server_.Respond(200, UpdateFile(Running()));
+  Check();
+  // Were the error let pass, the request would stall until the time limit, shortened here so
+  // that it would end with the time limit's code rather than keep the test waiting.
+  if (updateWindow* update = fw::LiveInstance<updateWindow>()) {
+    fw::HTTPLimits limits = update->hp().Limits();
+    limits.timeLimit = 2000;
+    update->hp().SetLimits(limits);
+  }
+  EXPECT_EQ(AwaitCommunicationError(), fw::HTTPSocket::MultiInterfaceError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, MultiInterface,
+    testing::Values(
+        RefusedCall{"SettingUp",
+                    [](fw::transfer::Functions& curl) {
+                      curl.multi_setopt = RefuseAnyOption;
+                    }},
+        RefusedCall{"TakingTheRequestOn",
+                    [](fw::transfer::Functions& curl) {
+                      curl.multi_add_handle = [](CURLM*, CURL*) { return CURLM_OUT_OF_MEMORY; };
+                    }},
+        RefusedCall{"DrivingTheTransfer",
+                    [](fw::transfer::Functions& curl) {
+                      curl.multi_socket_action = [](CURLM*, curl_socket_t, int, int*) { return CURLM_INTERNAL_ERROR; };
+                    }}),
+    [](const testing::TestParamInfo<RefusedCall>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The libraries of this process whose file names start with one of the prefixes.
+std::vector<std::string> Mapped(const std::vector<std::string>& prefixes) {
+  std::vector<std::string> found;
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const std::string file = line.substr(line.find_last_of('/') + 1);
+    for (const std::string& prefix : prefixes)
+      if (line.find('/') != std::string::npos && file.rfind(prefix, 0) == 0 &&
+          std::find(found.begin(), found.end(), file) == found.end())
+        found.push_back(file);
+  }
+  return found;
+}
+
+// What libcurl brings: itself, TLS, LDAP, SSH, RTMP, HTTP/2, international domain names...
+const std::vector<std::string> TransferLibraries = {
+    "libcurl",  "libssl",  "libcrypto", "libgnutls", "libnettle", "libhogweed", "libldap",
+    "liblber",  "libsasl", "libssh",    "librtmp",   "libnghttp", "libpsl",     "libidn2"};
+
+class StartedProgram : public harness::ProgramTest {
+ protected:
+  void SetUp() override {
+    // A fresh process: nothing this test program did before has loaded anything yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ProgramTest::SetUp();
+  }
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += " " + name;
+  return text;
+}
+
+}  // namespace
+
+// The program's whole run, as main starts it, in a process of its own: at Ready none of the
+// transfer libraries is mapped; the first check brings libcurl.
+TEST_F(StartedProgram, LoadsTheTransferLibraryWithTheFirstCheckAndNotBefore) {
+  EXPECT_EXIT(
+      {
+        harness::HttpTestServer server;
+        fw::seams().updateHost = server.HostPort();
+        auto* poll = new QTimer();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+          Window1* main = fw::LiveInstance<Window1>();
+          if (!main || !main->Visible()) return;
+          poll->stop();
+          const std::vector<std::string> atReady = Mapped(TransferLibraries);
+          App::Instance().CheckforUpdateCheckNow_Action();
+          harness::Click(selfTest::Instance().PushButton1());
+          const std::vector<std::string> afterCheck = Mapped({"libcurl"});
+          std::cerr << "at Ready:" << Joined(atReady) << "; after the check:" << Joined(afterCheck) << "\n";
+          std::_Exit(atReady.empty() && !afterCheck.empty() ? 0 : 1);
+        });
+        poll->start(10);
+        std::_Exit(startup::Main());
+      },
+      testing::ExitedWithCode(0), "at Ready:; after the check: libcurl");
 }
