@@ -42,10 +42,7 @@ case "$check" in
     sleep 1  # let the program settle into its event loop
     kill "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null
-    ended() { ! kill -0 "$velloran" 2>/dev/null; }
-    wait_for ended || fail "the program is still running 30 s after its display went away"
-    wait "$velloran"
-    status=$?
+    wait_exit "$velloran" || fail "the program is still running 30 s after its display went away"
     echo "exit status after the display went away: $status"
     [ "$status" -lt 128 ] || fail "the program was killed by signal $((status - 128))"
     ;;

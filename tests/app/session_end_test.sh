@@ -178,10 +178,7 @@ case "$ending" in
     ;;
   *) fail "unknown ending $ending" ;;
 esac
-exited() { ! kill -0 "$velloran" 2>/dev/null; }
-wait_for exited || fail "the program is still running 30 s after $ending_name"
-wait "$velloran"
-status=$?
+wait_exit "$velloran" || fail "the program is still running 30 s after $ending_name"
 echo "exit status after $ending_name with $state: $status"
 [ "$status" -eq 0 ] || fail "exit status $status after $ending_name"
 check_preferences "$ending_name"

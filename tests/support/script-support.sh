@@ -5,6 +5,8 @@
 #   track SIG PID  ends the process with that signal when the script ends, last tracked first
 #   fail TEXT      says what failed, shows the logs (and runs on_fail when the test defines it)
 #   wait_for CMD   runs CMD every 0.1 s until it succeeds, for up to 30 s
+#   wait_exit PID  waits up to 30 s for the process to end and sets status to its exit status;
+#                  fails (returns 1) while it still runs
 #   start_xvfb WxH starts Xvfb on a free display and exports DISPLAY; sets xvfb_pid
 # shellcheck shell=bash
 
@@ -44,6 +46,14 @@ wait_for() {
     sleep 0.1
   done
   return 1
+}
+
+wait_exit() {
+  local pid=$1
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_for ended || return 1
+  wait "$pid"
+  status=$?
 }
 
 # The server writes its display number to the descriptor once it takes connections.
