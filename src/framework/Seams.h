@@ -42,6 +42,9 @@ struct Seams {
   std::function<long long()> now;
   // Host (and optional :port) of the update server.
   std::optional<std::string> updateHost;
+  // The file libcurl is loaded from in place of its soname: a machine where it is missing or
+  // broken.
+  std::optional<std::string> transferLibrary;
 };
 
 Seams& seams();

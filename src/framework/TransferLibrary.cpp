@@ -3,23 +3,26 @@
 #include <dlfcn.h>
 
 #include <map>
+#include <optional>
+#include <string>
+
+#include "framework/Seams.h"
 
 namespace fw::transfer {
 
-std::string& LibraryFile() {
-  // libcurl's soname has been 4 since 2006.
-  static std::string file = "libcurl.so.4";
-  return file;
-}
+namespace {
 
-Functions* Load() {
-  static std::map<std::string, Functions> loaded;
-  const std::string file = LibraryFile();
-  if (auto known = loaded.find(file); known != loaded.end()) return &known->second;
+struct Library {
+  Functions functions;
+  bool setUp = false;
+};
+
+// The library's functions, or nothing where the file cannot be loaded or is not libcurl.
+std::optional<Functions> Open(const std::string& file) {
   // Local: its symbols, and those of the libraries it brings, stay out of the lookups of
   // everything loaded later. Lazy: what the client never calls is never bound.
   void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
-  if (library == nullptr) return nullptr;
+  if (library == nullptr) return std::nullopt;
   Functions functions;
   bool complete = true;
 #define VELLORAN_TRANSFER_RESOLVE(name)                                                               \
@@ -29,12 +32,29 @@ Functions* Load() {
 #undef VELLORAN_TRANSFER_RESOLVE
   if (!complete) {
     dlclose(library);  // not libcurl, or not one this client can use: nothing of it ran
-    return nullptr;
+    return std::nullopt;
   }
-  // Never unloaded once set up: libcurl's set-up leaves handlers behind in the libraries it
-  // brought (TLS) that run until the process ends.
-  if (functions.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
-  return &loaded.emplace(file, functions).first->second;
+  return functions;
+}
+
+}  // namespace
+
+Functions* Load() {
+  static std::map<std::string, Library> loaded;
+  // libcurl's soname has been 4 since 2006.
+  const std::string file = seams().transferLibrary.value_or("libcurl.so.4");
+  auto known = loaded.find(file);
+  if (known == loaded.end()) {
+    std::optional<Functions> functions = Open(file);
+    if (!functions) return nullptr;
+    known = loaded.emplace(file, Library{*functions}).first;
+  }
+  // Never unloaded once opened: a set-up, even one that failed part-way, may leave handlers
+  // behind in the libraries it brought (TLS) that run until the process ends. A set-up that
+  // failed is tried again at the next request, on the library already loaded.
+  Library& library = known->second;
+  if (!library.setUp) library.setUp = library.functions.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return library.setUp ? &library.functions : nullptr;
 }
 
 }  // namespace fw::transfer

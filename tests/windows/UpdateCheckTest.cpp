@@ -780,7 +780,7 @@ class TransferLibrary : public UpdateCheck, public testing::WithParamInterface<U
 // A program whose transfer library is gone or broken starts all the same; the check that needs it
 // ends as a communication error with the code that says so, and asks nothing.
 TEST_P(TransferLibrary, ThatCannotBeUsedEndsTheCheckWithItsCode) {
-  Substituted<std::string> file(fw::transfer::LibraryFile(), GetParam().file);
+  fw::seams().transferLibrary = GetParam().file;
   Check();
   EXPECT_EQ(AwaitCommunicationError(), fw::HTTPSocket::TransferLibraryError);
   ASSERT_EQ(Seen().dialogs.size(), 1u);

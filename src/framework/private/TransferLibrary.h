@@ -6,8 +6,6 @@
 #pragma once
 #include <curl/curl.h>
 
-#include <string>
-
 namespace fw::transfer {
 
 // Each function of libcurl the client calls, by its name without "curl_".
@@ -22,14 +20,11 @@ struct Functions {
 #undef VELLORAN_TRANSFER_DECLARE
 };
 
-// The file the client loads libcurl from: by its soname unless set otherwise. A request looks
-// at it when its socket first needs the library.
-std::string& LibraryFile();
-
-// libcurl's functions from the file LibraryFile names, loaded and set up (curl_global_init) at
-// the first call for that file and kept for the rest of the process; nullptr when the file
-// cannot be loaded, lacks one of the functions or cannot be set up, and then tried afresh at the
-// next call. Each file is loaded once: a socket keeps the table it was given for its whole life.
+// libcurl's functions, from its soname (or the file the seams name), loaded and set up
+// (curl_global_init) at the first call and kept for the rest of the process; nullptr when the
+// file cannot be loaded or lacks one of the functions, and then tried afresh at the next call,
+// or when it cannot be set up, which the next call tries again on the library already loaded.
+// Each file is loaded once: a socket keeps the table it was given for its whole life.
 Functions* Load();
 
 }  // namespace fw::transfer
