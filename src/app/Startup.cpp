@@ -77,11 +77,14 @@ bool RunsHere(int& exitCode) {
         TheCopy() = copy.release();
         return true;
       case Start::Unguarded:
-        fw::MsgBox("Velloran cannot make sure that it is the only copy running with its settings in the folder \"" +
-                       fw::Isolated(copy->Folder()) +
-                       "\".\n\nIt starts, but do not start it a second time: two copies would hand out the same "
-                       "card numbers and save over each other's settings.",
-                   fw::msgbox::CautionIcon, "Velloran");
+        // Where the preferences folder itself is not known there is no file for two copies to
+        // share: the preferences will say that they cannot be kept.
+        if (!copy->Folder().empty())
+          fw::MsgBox("Velloran cannot make sure that it is the only copy running with its settings in the folder \"" +
+                         fw::Isolated(copy->Folder()) +
+                         "\".\n\nIt starts, but do not start it a second time: two copies would hand out the "
+                         "same card numbers and save over each other's settings.",
+                     fw::msgbox::CautionIcon, "Velloran");
         return true;
       // A copy that answered has taken over: this start has done its job. So has one whose
       // session ended while it waited for its turn.
