@@ -56,9 +56,9 @@ class Application {
   void Quit(int exitCode = 0);
   bool Quitting() const { return quitting_; }
   // The person's session ends (a logout, a shutdown), or the run is interrupted: the application
-  // quits as Quit does, with exit status 0. Every open dialog is dismissed as cancelled (Quit
-  // closes it, and a dialog's close is its cancel), and no dialog opened from then on waits for
-  // an answer.
+  // quits as Quit does, with exit status 0. Every open dialog is dismissed as cancelled (every
+  // event loop ends, a dialog's own included, and Quit then closes the windows), and no dialog
+  // opened from then on waits for an answer.
   void EndSession();
   // The session manager asks for the program's data now and the program goes on running: a
   // checkpoint, or the save before a logout that may yet be cancelled. Event_SaveState runs,

@@ -2,7 +2,9 @@
 // later, through the event loop on the user-interface thread, as exactly one PageReceived (a
 // complete reply with any final HTTP status, its body decoded to text) or one Error (a failed
 // transfer, with a code). A request still under way when its window closes is dropped: no event
-// arrives for it afterwards. A close that is refused drops nothing.
+// arrives for it afterwards. A close that is refused drops nothing. The window tells the socket
+// of its close when the socket is one of its controls, placed there with Window::New; a socket
+// that is not is dropped only when it is destroyed.
 //
 // It goes through the proxy the environment names, as other network programs of the system do
 // (http_proxy, https_proxy, all_proxy; no_proxy lists the hosts reached directly), and names

@@ -181,7 +181,8 @@ TEST_F(Client, ARequestDroppedWithItsWindowGetsNoEvent) {
   EXPECT_EQ(server_.Paths(), (std::vector<std::string>{"/held", "/next"}));
 }
 
-// A window whose close is refused stays open with its request: the answer still reaches it.
+// A window whose close is refused stays open with its request: the answer still reaches it. The
+// program's own frames accept every close; a filter of another object can refuse one.
 TEST_F(Client, ARefusedCloseKeepsTheRequest) {
   // Refuses every close of the window it watches: the close event is ignored, and goes no
   // further, neither to the window's frame nor to filters installed before this one.
