@@ -72,7 +72,7 @@ Launch LaunchOnce(const std::string& program) {
 // Each iteration starts the bare window, the plain window, then the program, each timed and its
 // peak memory read; the iteration's time is the program's. Counters: the yardsticks' figures and
 // the ratios.
-void BM_StartupAgainstBareWindow(benchmark::State& state) {
+void BM_StartupAgainstBareAndPlainWindows(benchmark::State& state) {
   struct Program {
     const char* path;
     const char* unmapped;  // the error when its window was not mapped
@@ -109,7 +109,7 @@ void BM_StartupAgainstBareWindow(benchmark::State& state) {
   state.counters["plain_time_ratio"] = bench::Median(program.time) / bench::Median(plain.time);
   state.counters["plain_RSS_ratio"] = bench::Median(program.memory) / bench::Median(plain.memory);
 }
-BENCHMARK(BM_StartupAgainstBareWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstBareAndPlainWindows)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

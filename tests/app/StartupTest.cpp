@@ -233,12 +233,7 @@ TEST_F(Startup, AStartThatCannotGuardItsSettingsSaysSoAndRuns) {
   const std::string folder = harness::PreferencesFolder();
   std::filesystem::create_directories(folder);
   ASSERT_EQ(symlink("elsewhere", (folder + "/velloran30.lock").c_str()), 0);
-  // Both runtime folders too deep for a socket's address.
-  std::string tooDeep = folder + "/deep";
-  while (tooDeep.size() < 100) tooDeep += "/a-folder-with-a-long-name";
-  std::filesystem::create_directories(tooDeep);
-  setenv("XDG_RUNTIME_DIR", tooDeep.c_str(), 1);
-  setenv("TMPDIR", tooDeep.c_str(), 1);
+  harness::NoRuntimeFolder();
   const QuitOnceRunning guard;
 
   EXPECT_EQ(startup::Main(), 0);

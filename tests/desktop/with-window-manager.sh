@@ -42,6 +42,8 @@ stop_desktop() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
   wm_pid="" xvfb_pid=""
+  # Ended already: nothing is left to end at exit, where the numbers could name other processes.
+  tracked=()
 }
 
 # The manager is ready once it announces itself on the root window.

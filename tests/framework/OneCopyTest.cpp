@@ -141,16 +141,6 @@ void Kill(pid_t child) {
   waitpid(child, &status, 0);
 }
 
-// Leaves the user without a runtime folder: the session's and the one in the temporary folder
-// are both too deep for a socket's address.
-void NoRuntimeFolder() {
-  std::string tooDeep = harness::PreferencesFolder() + "/deep";
-  while (tooDeep.size() < 100) tooDeep += "/a-folder-with-a-long-name";
-  fs::create_directories(tooDeep);
-  setenv("XDG_RUNTIME_DIR", tooDeep.c_str(), 1);
-  setenv("TMPDIR", tooDeep.c_str(), 1);
-}
-
 }  // namespace
 
 TEST_F(OneCopy, TheFirstStartRunsAndALaterOneIsHandedOverToIt) {
@@ -359,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Without a runtime folder the lock beside the file still keeps a second copy out, which finds
 // no one to ask and says so rather than run.
 TEST_F(OneCopy, WithoutARuntimeFolderTheLockBesideTheFileStillKeepsALaterStartOut) {
-  NoRuntimeFolder();
+  harness::NoRuntimeFolder();
   Copy first;
   ASSERT_EQ(first.Begin(), Start::Runs);
   EXPECT_EQ(first.claim.SocketPath(), "");
@@ -372,7 +362,7 @@ TEST_F(OneCopy, WithoutARuntimeFolderOrALockBesideTheFileTheStartIsUnguarded) {
   const std::string folder = harness::PreferencesFolder();
   fs::create_directories(folder);
   ASSERT_EQ(symlink("elsewhere", (folder + "/velloran30.lock").c_str()), 0);
-  NoRuntimeFolder();
+  harness::NoRuntimeFolder();
   Copy first;
   EXPECT_EQ(first.Begin(), Start::Unguarded);
   Copy second;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -49,6 +50,14 @@ Window1& StartProgram() {
 
 std::string PreferencesFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+}
+
+void NoRuntimeFolder() {
+  std::string tooDeep = PreferencesFolder() + "/deep";
+  while (tooDeep.size() < 100) tooDeep += "/a-folder-with-a-long-name";
+  QDir().mkpath(QString::fromStdString(tooDeep));
+  setenv("XDG_RUNTIME_DIR", tooDeep.c_str(), 1);
+  setenv("TMPDIR", tooDeep.c_str(), 1);
 }
 
 void Wait(int milliseconds) { QTest::qWait(milliseconds); }

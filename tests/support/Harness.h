@@ -45,6 +45,11 @@ Window1& StartProgram();
 // The folder where the program keeps its preferences in this test.
 std::string PreferencesFolder();
 
+// Leaves the program no runtime folder: XDG_RUNTIME_DIR and the temporary folder (where the
+// fallback would be made) point into the preferences folder, too deep for a socket's address.
+// The fixture's tear-down sets both back.
+void NoRuntimeFolder();
+
 // Runs the event loop for the given time, so that timers can fire.
 void Wait(int milliseconds);
 // Handles pending events without waiting.
