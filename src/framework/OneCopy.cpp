@@ -234,6 +234,7 @@ OneCopy::~OneCopy() {
   // The lock file stays: removing it could part a later start that has just opened it from the
   // one after, each then locking a file of its own.
   if (lock_ >= 0) ::close(lock_);
+  if (runtimeLock_ >= 0) ::close(runtimeLock_);
 }
 
 OneCopy::Start OneCopy::Begin(std::function<Answer()> toFront, int waitMs) {
@@ -257,9 +258,15 @@ OneCopy::Start OneCopy::Begin(std::function<Answer()> toFront, int waitMs) {
   // whatever its runtime folder. Where none can be had there, the runtime folder holds it.
   lockPath_ = folder_ + "/" + name_ + ".lock";
   lock_ = OpenOwnLockFile(lockPath_);
+  const std::string runtimeLockPath = runtime.empty() ? std::string() : runtime + "/" + inRuntime + ".lock";
   if (lock_ < 0 && !runtime.empty()) {
-    lockPath_ = runtime + "/" + inRuntime + ".lock";
+    lockPath_ = runtimeLockPath;
     lock_ = OpenOwnLockFile(lockPath_);
+  } else if (lock_ >= 0 && !runtime.empty()) {
+    // A copy that started while nothing could be locked beside the file holds the runtime
+    // folder's lock alone, and runs on even once the file is free: the start takes that lock
+    // as well, so the two never run side by side.
+    runtimeLock_ = OpenOwnLockFile(runtimeLockPath);
   }
   if (lock_ < 0) {
     lockPath_.clear();
@@ -270,20 +277,38 @@ OneCopy::Start OneCopy::Begin(std::function<Answer()> toFront, int waitMs) {
   auto letGo = [this](Start start) {
     ::close(lock_);
     lock_ = -1;
+    if (runtimeLock_ >= 0) ::close(runtimeLock_);
+    runtimeLock_ = -1;
     return start;
   };
   const QDeadlineTimer deadline(waitMs);
   for (;;) {
     // A session that ends during the wait ends the start: its loops would not wait any more.
     if (SessionEnded()) return letGo(Start::Ended);
+    int held = lock_;
     if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
-      Serve();
-      return Start::Runs;
+      if (runtimeLock_ < 0 || ::flock(runtimeLock_, LOCK_EX | LOCK_NB) == 0) {
+        Serve();
+        return Start::Runs;
+      }
+      const int error = errno;
+      ::flock(lock_, LOCK_UN);
+      if (error == EINTR) continue;
+      if (error != EWOULDBLOCK) {
+        // The runtime folder's lock cannot be taken at all: the one beside the file guards.
+        ::close(runtimeLock_);
+        runtimeLock_ = -1;
+        continue;
+      }
+      // The copy that holds the runtime folder's lock alone runs on this folder.
+      held = runtimeLock_;
+    } else if (errno == EINTR) {
+      continue;
+    } else if (errno != EWOULDBLOCK) {
+      return letGo(Start::Unguarded);
     }
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return letGo(Start::Unguarded);
     // No address yet: the copy is starting and not yet serving.
-    const std::string address = AddressIn(lock_);
+    const std::string address = AddressIn(held);
     const Reply reply = address.empty() ? Reply::None : AskToFront(ToQt(address), deadline);
     if (reply == Reply::Front) return letGo(Start::HandedOver);
     // The person has to answer first: waiting would only keep them guessing.
@@ -297,6 +322,7 @@ OneCopy::Start OneCopy::Begin(std::function<Answer()> toFront, int waitMs) {
 void OneCopy::Serve() {
   // What an earlier copy wrote is no longer true.
   WriteAddress(lock_, {});
+  if (runtimeLock_ >= 0) WriteAddress(runtimeLock_, {});
   // Without a runtime folder there is no socket: later starts find no one to ask and say so.
   if (socketPath_.empty()) return;
   const QString address = ToQt(socketPath_);
@@ -311,6 +337,7 @@ void OneCopy::Serve() {
   // The folder already keeps everyone else out; the socket does too, whatever the umask.
   ::chmod(socketPath_.c_str(), 0600);
   WriteAddress(lock_, socketPath_);
+  if (runtimeLock_ >= 0) WriteAddress(runtimeLock_, socketPath_);
   QLocalServer* server = server_.get();
   QObject::connect(server, &QLocalServer::newConnection, server, [this, server] {
     while (QLocalSocket* peer = server->nextPendingConnection()) {

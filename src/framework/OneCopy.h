@@ -2,8 +2,9 @@
 // lock for as long as it runs: on a file beside the preferences file, which every session that
 // reaches the file shares, or where no lock can be taken there (a folder that is read-only to
 // the user, or another user's), on a file in the user's runtime folder named from the
-// preferences folder's real path. The system drops the lock when the process ends, however it
-// ends, so a copy that was killed leaves nothing that blocks the next start.
+// preferences folder's real path; a copy that locks beside the file holds that one as well. The
+// system drops a lock when the process ends, however it ends, so a copy that was killed leaves
+// nothing that blocks the next start.
 // The running copy serves a local socket in the user's runtime folder, which only the user can
 // reach, and writes its address into the lock file; a later start finds the lock held, reads
 // the address there and asks the running copy to come to the front.
@@ -63,6 +64,8 @@ class OneCopy {
   std::string lockPath_;
   std::string socketPath_;
   int lock_ = -1;
+  // The runtime folder's lock, held beside lock_ where that is the one beside the file.
+  int runtimeLock_ = -1;
   std::unique_ptr<QLocalServer> server_;
   std::function<Answer()> toFront_;
 };

@@ -346,6 +346,19 @@ INSTANTIATE_TEST_SUITE_P(
                          }}),
     [](const testing::TestParamInfo<NoLockBesideCase>& info) { return std::string(info.param.label); });
 
+// A copy that could lock only in the runtime folder runs on once the obstacle beside the file is
+// gone: a later start, which can lock beside the file now, is still handed over to it.
+TEST_F(OneCopy, ACopyLockedInTheRuntimeFolderKeepsALaterStartOutOnceTheFileIsFree) {
+  const std::string folder = harness::PreferencesFolder();
+  fs::create_directories(folder);
+  ASSERT_EQ(symlink("elsewhere", (folder + "/velloran30.lock").c_str()), 0);
+  Copy first;
+  ASSERT_EQ(first.Begin(), Start::Runs);
+  ASSERT_EQ(Parent(first.claim.LockPath()), RuntimeFolder());
+  fs::remove(folder + "/velloran30.lock");
+  EXPECT_TRUE(HandsALaterStartTo(first));
+}
+
 // Without a runtime folder the lock beside the file still keeps a second copy out, which finds
 // no one to ask and says so rather than run.
 TEST_F(OneCopy, WithoutARuntimeFolderTheLockBesideTheFileStillKeepsALaterStartOut) {
