@@ -6,6 +6,7 @@
 #include "app/MenuBar1.h"
 #include "framework/Application.h"
 #include "framework/BidiIsolation.h"
+#include "framework/BringToFront.h"
 #include "framework/Dispatch.h"
 #include "framework/Files.h"
 #include "framework/MsgBox.h"

@@ -17,8 +17,6 @@ class QLocalServer;
 
 namespace fw {
 
-class Window;
-
 class OneCopy {
  public:
   enum class Start {
@@ -69,11 +67,5 @@ class OneCopy {
   std::unique_ptr<QLocalServer> server_;
   std::function<Answer()> toFront_;
 };
-
-// Brings what the program shows the person to the desktop they are on, in front and active: the
-// main window when it is shown (restored when minimised; nullptr for none), and over it the
-// dialog that waits for an answer, if one does, even where no main window is shown yet. A main
-// window not shown yet is left to show itself. Gives whether a dialog waits for an answer.
-bool BringToFront(Window* main);
 
 }  // namespace fw

@@ -31,6 +31,7 @@
 #include <memory>
 
 #include "framework/Application.h"
+#include "framework/BringToFront.h"
 #include "framework/MsgBox.h"
 #include "framework/OneCopy.h"
 #include "framework/Window.h"
