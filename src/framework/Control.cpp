@@ -97,6 +97,11 @@ void Control::SetUnderline(bool underline) {
 
 void Control::ApplyFont() {
   if (!widget_) return;
+  if (fontHeld_) {
+    fontPending_ = true;
+    return;
+  }
+  fontPending_ = false;
   QFont font = MakeFont(textFont_, textSize_, bold_);
   font.setItalic(italic_);
   font.setUnderline(underline_);
@@ -104,9 +109,22 @@ void Control::ApplyFont() {
 }
 
 void Control::Apply(const Props& settings) {
-  for (const auto& [name, value] : settings) {
-    if (!SetProperty(name, value)) AcceptInert(name, "control " + name_);
+  // A design sets the family, size and styles one by one: the widget gets the font they make
+  // once, after all of them, and not a new font (and its layout) after each.
+  struct HeldFont {
+    bool& held;
+    explicit HeldFont(bool& flag) : held(flag) { held = true; }
+    HeldFont(const HeldFont&) = delete;
+    HeldFont& operator=(const HeldFont&) = delete;
+    ~HeldFont() { held = false; }
+  };
+  {
+    HeldFont hold(fontHeld_);
+    for (const auto& [name, value] : settings) {
+      if (!SetProperty(name, value)) AcceptInert(name, "control " + name_);
+    }
   }
+  if (fontPending_) ApplyFont();
 }
 
 bool Control::SetProperty(const std::string& name, const Value& value) {

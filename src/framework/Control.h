@@ -85,6 +85,8 @@ class Control {
   std::string textFont_ = "System";
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
+  bool fontHeld_ = false;     // while design settings are applied
+  bool fontPending_ = false;  // a font setting changed while the font was held
 };
 
 }  // namespace fw
